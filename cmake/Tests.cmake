@@ -1,0 +1,34 @@
+# The test programs and the benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# A test program that ctest runs as a number of shards side by side, which costs far less than a process for each test.
+function(henvale_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 tests "" "SHARDS" "SOURCES;USES")
+    if(NOT tests_SOURCES)
+        return()
+    endif()
+    henvale_program(${name} SOURCES ${tests_SOURCES} USES ${tests_USES} GTest::gmock_main)
+    target_include_directories(${name} PRIVATE tests .)
+    foreach(shard RANGE 1 ${tests_SHARDS})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}.${shard} PROPERTIES
+            TIMEOUT 1200
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${tests_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+henvale_sources(platform_tests tests/platform)
+henvale_tests(henvale-platform-tests SOURCES ${platform_tests} USES platform SHARDS 4)
+
+henvale_sources(game_tests tests)
+list(FILTER game_tests EXCLUDE REGEX "^tests/platform/")
+henvale_tests(henvale-tests SOURCES ${game_tests} USES driver SHARDS 16)
+
+henvale_sources(benchmarks bench)
+henvale_program(henvale-bench SOURCES ${benchmarks} USES driver benchmark::benchmark_main)
+if(TARGET henvale-bench)
+    target_include_directories(henvale-bench PRIVATE bench tests .)
+endif()

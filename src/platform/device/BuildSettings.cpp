@@ -1,0 +1,27 @@
+#include "platform/device/BuildSettings.h"
+
+#include "BuildSettingValues.h"
+#include "platform/device/Cipher.h"
+
+namespace henvale::BuildSettings {
+
+constexpr std::string_view APP_NAME = "Henvale Pipwick";
+constexpr std::string_view APP_ID = HENVALE_APP_ID;
+constexpr std::string_view VERSION = HENVALE_VERSION;
+
+constexpr std::string_view SAVE_KEY = HENVALE_SAVE_KEY;
+constexpr std::string_view SAVE_IV = HENVALE_SAVE_IV;
+static_assert(SAVE_KEY.size() == Cipher::KEY_SIZE, "HENVALE_SAVE_KEY must have 32 characters");
+static_assert(SAVE_IV.size() == Cipher::IV_SIZE, "HENVALE_SAVE_IV must have 16 characters");
+
+constexpr std::string_view STORE_PAGE_URL = HENVALE_STORE_PAGE_URL;
+constexpr std::string_view SOCIAL_PAGE_URL = HENVALE_SOCIAL_PAGE_URL;
+constexpr std::string_view PRIVACY_POLICY_URL = HENVALE_PRIVACY_POLICY_URL;
+constexpr std::string_view CONTACT_FORM_URL = HENVALE_CONTACT_FORM_URL;
+constexpr std::string_view SHARE_URL = HENVALE_SHARE_URL;
+
+constexpr std::string_view AD_GAME_ID = HENVALE_AD_GAME_ID;
+constexpr std::string_view MEDIATION_APP_KEY = HENVALE_MEDIATION_APP_KEY;
+constexpr std::string_view ATTRIBUTION_KEY = HENVALE_ATTRIBUTION_KEY;
+
+}  // namespace henvale::BuildSettings

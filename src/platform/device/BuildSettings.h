@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+/// Values chosen when the game is built; cmake/BuildSettings.cmake lists the settings and their defaults.
+namespace henvale::BuildSettings {
+
+extern const std::string_view APP_NAME;
+extern const std::string_view APP_ID;
+extern const std::string_view VERSION;
+
+/// The save file's cipher: 32 and 16 ASCII characters. Never log them.
+extern const std::string_view SAVE_KEY;
+extern const std::string_view SAVE_IV;
+
+extern const std::string_view STORE_PAGE_URL;
+extern const std::string_view SOCIAL_PAGE_URL;
+extern const std::string_view PRIVACY_POLICY_URL;
+extern const std::string_view CONTACT_FORM_URL;
+/// The page that takes a share message as its query.
+extern const std::string_view SHARE_URL;
+
+extern const std::string_view AD_GAME_ID;
+extern const std::string_view MEDIATION_APP_KEY;
+extern const std::string_view ATTRIBUTION_KEY;
+
+}  // namespace henvale::BuildSettings

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace henvale {
+
+/// A way for writes to go wrong, for tests.
+enum class WriteFault {
+    None,
+    CannotCreate,  ///< Nothing can be written.
+    DiskFull,      ///< Half of the bytes are written.
+    CannotRename,  ///< All is written, but never takes the old file's place.
+};
+
+/// The folder of the app's persistent data. Names are plain file names. Failures are logged and reported, never
+/// thrown. The static calls work on the running Device's folder.
+class DataFolder {
+public:
+    static std::string PathOf(std::string_view name);
+    static bool Exists(std::string_view name);
+    /// In bytes; zero for a missing file.
+    static std::int64_t SizeOf(std::string_view name);
+    /// Nothing if the file is missing (which is not logged) or unreadable.
+    static std::optional<std::string> Read(std::string_view name);
+    /// Replaces the file atomically: whatever happens, it holds either all of the old bytes or all of the new.
+    static bool Write(std::string_view name, std::string_view bytes);
+    /// Adds to the end of a file, with no such promise.
+    static bool Append(std::string_view name, std::string_view bytes);
+    /// Replaces `to`, if it exists.
+    static bool Rename(std::string_view from, std::string_view to);
+    /// True if the file is gone, also when there was none.
+    static bool Delete(std::string_view name);
+    /// Keeps a file as "<name>.<suffix>", or "<name>.<suffix>-2" and so on if that is taken. Returns the new name.
+    static std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix = "unreadable");
+
+    /// Makes every later Write of this run fail in the given way.
+    static void InjectFault(WriteFault fault);
+
+    /// Creates the folder if need be and locks it. An empty path means the user's own folder for this app.
+    /// Throws StartupError if it cannot be written, or if another copy of the app holds it.
+    DataFolder(std::string path, bool flushesToDisk);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+private:
+    bool Replace(const std::string& path, std::string_view bytes) const;
+
+    std::string path_;
+    bool flushesToDisk_;
+    int descriptor_ = -1;  ///< The open folder, which carries the lock.
+    WriteFault fault_ = WriteFault::None;
+};
+
+}  // namespace henvale

@@ -1,0 +1,55 @@
+#include "platform/device/Preferences.h"
+
+#include "platform/device/DataFolder.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+
+namespace henvale {
+namespace {
+
+constexpr std::string_view FILE_NAME = "preferences.json";
+
+Json ReadValues() {
+    const std::optional<std::string> text = DataFolder::Read(FILE_NAME);
+    if (!text) return Json::Object();
+    std::optional<Json> values = Json::Parse(*text);
+    if (values && values->IsObject()) return std::move(*values);
+    Log::Warning("Preferences: {} is damaged; using the defaults", DataFolder::PathOf(FILE_NAME));
+    return Json::Object();
+}
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) {
+    return Loaded().values_.Has(key);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Loaded().values_[key].AsString(fallback);
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    Preferences& store = Loaded();
+    if (!store.unsaved_ && store.values_[key] == Json(value)) return true;
+    store.values_.Set(key, value);
+    return store.Store();
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+    Preferences& store = Loaded();
+    store.values_.Remove(key);
+    return store.Store();
+}
+
+Preferences& Preferences::Loaded() {
+    Preferences& store = Device::Current().GetPreferences();
+    if (store.values_.IsNull()) store.values_ = ReadValues();
+    return store;
+}
+
+bool Preferences::Store() {
+    unsaved_ = !DataFolder::Write(FILE_NAME, values_.Dump(2) + '\n');
+    return !unsaved_;
+}
+
+}  // namespace henvale

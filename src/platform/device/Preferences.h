@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/device/Json.h"
+
+namespace henvale {
+
+/// Small texts by key, kept in the data folder. A change is written at once. The static calls work on the running
+/// Device's store.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// False if the store could not be written; the value still holds for this run.
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool DeleteKey(std::string_view key);
+
+private:
+    static Preferences& Loaded();
+    bool Store();
+
+    Json values_;  ///< Null until the file has been read.
+    bool unsaved_ = false;
+};
+
+}  // namespace henvale
