@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/input/Pointer.h"
+
+namespace henvale {
+
+enum class ControlLook { NORMAL, PRESSED, DISABLED };
+
+/// What buttons, toggles and sliders share: they can be disabled, and they show whether they are pressed.
+/// Touches reach a control through a touchable graphic at or below its object.
+class Control : public PointerHandler {
+public:
+    /// A disabled control still swallows touches, but does nothing with them.
+    bool interactable = true;
+    /// Dresses the control. Called before it is first drawn, and then whenever its look has changed.
+    std::function<void(ControlLook)> onLook;
+
+    /// Interactable itself, and under no canvas group that disables it.
+    bool IsInteractable() const;
+    ControlLook Look() const;
+
+    void OnPointer(const PointerEvent& event) final;
+
+protected:
+    /// Gets the events that arrive while the control is interactable.
+    virtual void OnInput(const PointerEvent& event) = 0;
+
+    void OnDisable() override;
+
+private:
+    void ShowLook();
+
+    std::optional<ControlLook> _shownLook;
+    int _fingersDown = 0;
+    int _fingersOver = 0;
+};
+
+}  // namespace henvale
