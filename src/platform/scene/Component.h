@@ -71,6 +71,8 @@ private:
     enum Tick { FIXED_UPDATE, UPDATE, LATE_UPDATE, TICK_COUNT };
     static constexpr int UNLISTED = -1;
 
+    void Unsubscribe(Tick tick);
+
     SceneObject* _object = nullptr;
     std::vector<RoutineId> _routines;
     int _tickSlots[TICK_COUNT] = {UNLISTED, UNLISTED, UNLISTED};

@@ -34,7 +34,7 @@ public:
     const std::vector<DrawItem>& Collect();
 
     /// The topmost touchable graphic at a screen point.
-    Graphic* HitTest(Vec2 screenPoint);
+    static Graphic* HitTest(Vec2 screenPoint);
 
 private:
     template <class Sink>

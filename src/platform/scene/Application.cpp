@@ -1,0 +1,27 @@
+#include "platform/scene/Application.h"
+
+#include "platform/scene/Engine.h"
+
+namespace henvale::Application {
+
+void Quit() {
+    Engine::Current().requests.quit = true;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    Engine::Current().requests.frameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return Engine::Current().requests.frameRate;
+}
+
+void SetKeepScreenAwake(bool awake) {
+    Engine::Current().requests.keepScreenAwake = awake;
+}
+
+bool KeepsScreenAwake() {
+    return Engine::Current().requests.keepScreenAwake;
+}
+
+}  // namespace henvale::Application
