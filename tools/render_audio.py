@@ -29,7 +29,7 @@ MAX_PEAK_DB = -1.0
 MAX_LEAD_IN_SECONDS = 0.005
 MAX_SEAM_RATIO = 1.5
 AUDIBLE_DB = -40  # below the peak: where a sound is taken to start
-SILENT_DB = -56  # below the peak: where it is taken to end
+SILENT_DB = -50  # below the peak: where it is taken to end
 
 
 # ---- Signals: arrays of samples, or of (left, right) rows ----
