@@ -19,8 +19,22 @@ henvale_setting(SOCIAL_PAGE_URL "https://example.org/henvale/social" "The game's
 henvale_setting(PRIVACY_POLICY_URL "https://example.org/henvale/privacy" "The privacy policy")
 henvale_setting(CONTACT_FORM_URL "https://example.org/henvale/contact" "The maker's contact form")
 henvale_setting(SHARE_URL "https://example.org/share" "The page that posts a share message")
+henvale_setting(SOCIAL_HANDLE "@HenvalePipwick" "The game's social-media handle")
+
+set(HENVALE_DEVELOPER_PRESSES 20 CACHE STRING "More presses than this open the developer menu")
+string(APPEND values "#define HENVALE_DEVELOPER_PRESSES ${HENVALE_DEVELOPER_PRESSES}\n")
 
 henvale_setting(AD_GAME_ID "local" "The game's id at the rewarded-video network")
+henvale_setting(AD_GAME_ID_IPHONE "local" "The same, on an iPhone")
+henvale_setting(SECOND_NETWORK_APP_ID "local" "The app's id at the second ad network")
+henvale_setting(SECOND_NETWORK_APP_ID_IPHONE "local" "The same, on an iPhone")
+henvale_setting(SECOND_NETWORK_TEST_ID "local" "The same, while test ads are on")
+henvale_setting(SECOND_NETWORK_TEST_UNIT "local" "The second network's test video")
+henvale_setting(FURTHER_NETWORK_APP_ID "local" "The app's id at the further ad network")
+henvale_setting(FURTHER_NETWORK_PLACEMENT "local" "The further network's test placement")
+henvale_setting(KEYED_NETWORK_KEY "local" "The keyed ad network's SDK key")
+henvale_setting(CACHING_NETWORK_APP_ID "local" "The app's id at the caching ad network")
+henvale_setting(OFFER_WALL_PLACEMENT "local" "The offer wall's test placement")
 henvale_setting(MEDIATION_APP_KEY "local" "The app's key at the ad-mediation service")
 henvale_setting(ATTRIBUTION_KEY "local" "The developer key of the install-attribution service")
 

@@ -19,8 +19,23 @@ extern const std::string_view PRIVACY_POLICY_URL;
 extern const std::string_view CONTACT_FORM_URL;
 /// The page that takes a share message as its query.
 extern const std::string_view SHARE_URL;
+/// With its at sign.
+extern const std::string_view SOCIAL_HANDLE;
+
+/// The developer menu opens after more than this many presses of its hidden control.
+extern const int DEVELOPER_PRESSES;
 
 extern const std::string_view AD_GAME_ID;
+extern const std::string_view AD_GAME_ID_IPHONE;
+extern const std::string_view SECOND_NETWORK_APP_ID;
+extern const std::string_view SECOND_NETWORK_APP_ID_IPHONE;
+extern const std::string_view SECOND_NETWORK_TEST_ID;
+extern const std::string_view SECOND_NETWORK_TEST_UNIT;
+extern const std::string_view FURTHER_NETWORK_APP_ID;
+extern const std::string_view FURTHER_NETWORK_PLACEMENT;
+extern const std::string_view KEYED_NETWORK_KEY;
+extern const std::string_view CACHING_NETWORK_APP_ID;
+extern const std::string_view OFFER_WALL_PLACEMENT;
 extern const std::string_view MEDIATION_APP_KEY;
 extern const std::string_view ATTRIBUTION_KEY;
 

@@ -15,7 +15,7 @@ public:
     DateTime UtcNow() const override {
         using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
         const auto sinceEpoch = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-        return DateTime(UNIX_EPOCH_TICKS + sinceEpoch.count(), DateTimeKind::Utc);
+        return DateTime(UNIX_EPOCH_TICKS + sinceEpoch.count(), DateTimeKind::UTC);
     }
 
     TimeSpan UtcOffset(DateTime utc) const override {
@@ -39,7 +39,7 @@ const Clock& Clock::System() {
 
 TimeSpan SimulatedClock::UtcOffset(DateTime utc) const {
     TimeSpan offset;
-    for (const OffsetChange& change : changes_) {
+    for (const OffsetChange& change : _changes) {
         if (change.from <= utc) offset = change.offset;
     }
     return offset;

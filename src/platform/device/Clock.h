@@ -24,20 +24,20 @@ public:
 class SimulatedClock final : public Clock {
 public:
     /// A Monday morning.
-    static DateTime DefaultStart() { return {2026, 3, 2, 9, 0, 0, DateTimeKind::Utc}; }
+    static DateTime DefaultStart() { return {2026, 3, 2, 9, 0, 0, DateTimeKind::UTC}; }
 
     explicit SimulatedClock(DateTime start = DefaultStart()) { Set(start); }
 
-    DateTime UtcNow() const override { return now_; }
+    DateTime UtcNow() const override { return _now; }
     TimeSpan UtcOffset(DateTime utc) const override;
 
-    void Set(DateTime now) { now_ = now.ToUniversalTime(); }
+    void Set(DateTime now) { _now = now.ToUniversalTime(); }
     /// A negative span winds the clock back.
-    void Advance(TimeSpan span) { now_ += span; }
+    void Advance(TimeSpan span) { _now += span; }
     /// Moves the device to a zone with a fixed offset.
-    void SetUtcOffset(TimeSpan offset) { changes_ = {{DateTime::MinValue(), offset}}; }
+    void SetUtcOffset(TimeSpan offset) { _changes = {{DateTime::MinValue(), offset}}; }
     /// Adds a daylight-saving change to the zone. Add changes in order of time.
-    void ChangeUtcOffsetAt(DateTime utc, TimeSpan offset) { changes_.push_back({utc.ToUniversalTime(), offset}); }
+    void ChangeUtcOffsetAt(DateTime utc, TimeSpan offset) { _changes.push_back({utc.ToUniversalTime(), offset}); }
 
 private:
     struct OffsetChange {
@@ -45,8 +45,8 @@ private:
         TimeSpan offset;
     };
 
-    DateTime now_;
-    std::vector<OffsetChange> changes_;
+    DateTime _now;
+    std::vector<OffsetChange> _changes;
 };
 
 }  // namespace henvale

@@ -66,31 +66,31 @@ bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flu
 }  // namespace
 
 DataFolder::DataFolder(std::string path, bool flushesToDisk)
-    : path_(path.empty() ? UserFolder() : std::move(path)), flushesToDisk_(flushesToDisk) {
+    : _path(path.empty() ? UserFolder() : std::move(path)), _flushesToDisk(flushesToDisk) {
     const auto unwritable = [&](const std::string& cause) {
-        return StartupError(fmt::format("cannot write to the data folder {}: {}", path_, cause));
+        return StartupError(fmt::format("cannot write to the data folder {}: {}", _path, cause));
     };
     std::error_code error;
-    std::filesystem::create_directories(path_, error);
+    std::filesystem::create_directories(_path, error);
     if (error) throw unwritable(error.message());
-    if (!WriteTo(path_ + "/.writable", O_TRUNC, "", false)) throw unwritable(std::strerror(errno));
-    unlink((path_ + "/.writable").c_str());
+    if (!WriteTo(_path + "/.writable", O_TRUNC, "", false)) throw unwritable(std::strerror(errno));
+    unlink((_path + "/.writable").c_str());
 
-    descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) throw unwritable(std::strerror(errno));
+    _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) throw unwritable(std::strerror(errno));
     // The lock dies with the process, so a crash leaves none behind. A file system without locks is let through.
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor_);
-        throw StartupError(fmt::format("another copy of the game is already using the data folder {}", path_));
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw StartupError(fmt::format("another copy of the game is already using the data folder {}", _path));
     }
 }
 
 DataFolder::~DataFolder() {
-    close(descriptor_);
+    close(_descriptor);
 }
 
 std::string DataFolder::PathOf(std::string_view name) {
-    return std::filesystem::path(Folder().path_) / name;
+    return std::filesystem::path(Folder()._path) / name;
 }
 
 bool DataFolder::Exists(std::string_view name) {
@@ -131,22 +131,22 @@ std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::str
 }
 
 void DataFolder::InjectFault(WriteFault fault) {
-    Folder().fault_ = fault;
+    Folder()._fault = fault;
 }
 
 bool DataFolder::Replace(const std::string& path, std::string_view bytes) const {
-    if (fault_ == WriteFault::CannotCreate) return FailWith(EACCES);
-    if (fault_ == WriteFault::DiskFull) bytes = bytes.substr(0, bytes.size() / 2);
+    if (_fault == WriteFault::CANNOT_CREATE) return FailWith(EACCES);
+    if (_fault == WriteFault::DISK_FULL) bytes = bytes.substr(0, bytes.size() / 2);
 
     const std::string draft = path + ".tmp";
-    bool replaced = WriteTo(draft, O_TRUNC, bytes, flushesToDisk_);
-    if (fault_ != WriteFault::None) replaced = FailWith(fault_ == WriteFault::DiskFull ? ENOSPC : EIO);
+    bool replaced = WriteTo(draft, O_TRUNC, bytes, _flushesToDisk);
+    if (_fault != WriteFault::NONE) replaced = FailWith(_fault == WriteFault::DISK_FULL ? ENOSPC : EIO);
     if (!replaced || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
         return FailWith(error);
     }
-    if (flushesToDisk_) fsync(descriptor_);  // Makes the rename itself survive a power cut.
+    if (_flushesToDisk) fsync(_descriptor);  // Makes the rename itself survive a power cut.
     return true;
 }
 

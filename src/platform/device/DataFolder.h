@@ -9,10 +9,10 @@ namespace henvale {
 
 /// A way for writes to go wrong, for tests.
 enum class WriteFault {
-    None,
-    CannotCreate,  ///< Nothing can be written.
-    DiskFull,      ///< Half of the bytes are written.
-    CannotRename,  ///< All is written, but never takes the old file's place.
+    NONE,
+    CANNOT_CREATE,  ///< Nothing can be written.
+    DISK_FULL,      ///< Half of the bytes are written.
+    CANNOT_RENAME,  ///< All is written, but never takes the old file's place.
 };
 
 /// The folder of the app's persistent data. Names are plain file names. Failures are logged and reported, never
@@ -49,10 +49,10 @@ public:
 private:
     bool Replace(const std::string& path, std::string_view bytes) const;
 
-    std::string path_;
-    bool flushesToDisk_;
-    int descriptor_ = -1;  ///< The open folder, which carries the lock.
-    WriteFault fault_ = WriteFault::None;
+    std::string _path;
+    bool _flushesToDisk;
+    int _descriptor = -1;  ///< The open folder, which carries the lock.
+    WriteFault _fault = WriteFault::NONE;
 };
 
 }  // namespace henvale

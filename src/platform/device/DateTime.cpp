@@ -27,7 +27,7 @@ bool IsEndOfTime(std::int64_t ticks) {
 }
 
 std::int64_t OffsetAt(std::int64_t utcTicks) {
-    return Clock::Current().UtcOffset(DateTime(utcTicks, DateTimeKind::Utc)).Ticks();
+    return Clock::Current().UtcOffset(DateTime(utcTicks, DateTimeKind::UTC)).Ticks();
 }
 
 std::int64_t UtcToLocal(std::int64_t utcTicks) {
@@ -57,7 +57,7 @@ std::int64_t TicksAt(chrono::year_month_day day, int hour, int minute, int secon
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
-    : ticks_(kind == DateTimeKind::Local ? LocalToUtc(Clamped(ticks)) : Clamped(ticks)), kind_(kind) {}
+    : _ticks(kind == DateTimeKind::LOCAL ? LocalToUtc(Clamped(ticks)) : Clamped(ticks)), _kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(TicksAt(CalendarDay(year, month, day), hour, minute, second), kind) {}
@@ -75,40 +75,40 @@ DateTime DateTime::Today() {
 }
 
 std::int64_t DateTime::ToBinary() const {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(kind_) << KIND_SHIFT) | ticks_;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(_kind) << KIND_SHIFT) | _ticks;
 }
 
 DateTime DateTime::FromBinary(std::int64_t stored) {
     const auto bits = static_cast<std::uint64_t>(stored);
-    const auto kind = std::min(static_cast<DateTimeKind>(bits >> KIND_SHIFT), DateTimeKind::Local);
+    const auto kind = std::min(static_cast<DateTimeKind>(bits >> KIND_SHIFT), DateTimeKind::LOCAL);
     return FromStored(static_cast<std::int64_t>(bits & TICKS_MASK), kind);
 }
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", Year(), Month(), Day(), Hour(), Minute(), Second(),
-                       kind_ == DateTimeKind::Utc ? "Z" : "");
+                       _kind == DateTimeKind::UTC ? "Z" : "");
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second);
     if (!CalendarDay(year, month, day).ok()) return std::nullopt;
-    const auto kind = text.ends_with('Z') ? DateTimeKind::Utc : DateTimeKind::Unspecified;
+    const auto kind = text.ends_with('Z') ? DateTimeKind::UTC : DateTimeKind::UNSPECIFIED;
     const DateTime time(year, month, day, hour, minute, second, kind);
     // Anything malformed or out of range reads back differently.
     return time.ToString() == text ? std::optional(time) : std::nullopt;
 }
 
 std::int64_t DateTime::Ticks() const {
-    return kind_ == DateTimeKind::Local ? UtcToLocal(ticks_) : ticks_;
+    return _kind == DateTimeKind::LOCAL ? UtcToLocal(_ticks) : _ticks;
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    return FromStored(UtcTicks(), DateTimeKind::Utc);
+    return FromStored(UtcTicks(), DateTimeKind::UTC);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    return FromStored(UtcTicks(), DateTimeKind::Local);
+    return FromStored(UtcTicks(), DateTimeKind::LOCAL);
 }
 
 int DateTime::Year() const {
@@ -128,22 +128,22 @@ int DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::Date() const {
-    return DateTime(Ticks() - TimeOfDay().Ticks(), kind_);
+    return DateTime(Ticks() - TimeOfDay().Ticks(), _kind);
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
-    return FromStored((TimeSpan(ticks_) + span).Ticks(), kind_);
+    return FromStored((TimeSpan(_ticks) + span).Ticks(), _kind);
 }
 
 DateTime DateTime::FromStored(std::int64_t ticks, DateTimeKind kind) {
     DateTime time;
-    time.ticks_ = Clamped(ticks);
-    time.kind_ = kind;
+    time._ticks = Clamped(ticks);
+    time._kind = kind;
     return time;
 }
 
 std::int64_t DateTime::UtcTicks() const {
-    return kind_ == DateTimeKind::Unspecified ? LocalToUtc(ticks_) : ticks_;
+    return _kind == DateTimeKind::UNSPECIFIED ? LocalToUtc(_ticks) : _ticks;
 }
 
 }  // namespace henvale

@@ -10,7 +10,7 @@
 
 namespace henvale {
 
-enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
+enum class DateTimeKind { UNSPECIFIED = 0, UTC = 1, LOCAL = 2 };
 
 /// A point in time between the years 1 and 9999; arithmetic saturates at those ends.
 ///
@@ -24,9 +24,9 @@ public:
     /// The start of the year 1, which records use for "never".
     constexpr DateTime() = default;
     /// From a clock reading in ticks since 1 January of the year 1: the inverse of Ticks().
-    explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::UNSPECIFIED);
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             DateTimeKind kind = DateTimeKind::Unspecified);
+             DateTimeKind kind = DateTimeKind::UNSPECIFIED);
 
     static DateTime Now();
     static DateTime UtcNow();
@@ -45,7 +45,7 @@ public:
     /// Reads what ToString writes.
     static std::optional<DateTime> Parse(std::string_view text);
 
-    DateTimeKind Kind() const { return kind_; }
+    DateTimeKind Kind() const { return _kind; }
     /// What a clock of this value's kind reads, in ticks since 1 January of the year 1.
     std::int64_t Ticks() const;
     DateTime ToUniversalTime() const;
@@ -81,8 +81,8 @@ private:
     static DateTime FromStored(std::int64_t ticks, DateTimeKind kind);
     std::int64_t UtcTicks() const;
 
-    std::int64_t ticks_ = 0;  ///< UTC, unless the kind is unspecified.
-    DateTimeKind kind_ = DateTimeKind::Unspecified;
+    std::int64_t _ticks = 0;  ///< UTC, unless the kind is unspecified.
+    DateTimeKind _kind = DateTimeKind::UNSPECIFIED;
 };
 
 }  // namespace henvale

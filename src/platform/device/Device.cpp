@@ -9,6 +9,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Random.h"
+#include "platform/services/LocalServices.h"
 
 namespace henvale {
 namespace {
@@ -18,18 +19,25 @@ Device* current = nullptr;
 }  // namespace
 
 Device::Device(const DeviceOptions& options)
-    : clock_(options.clock ? *options.clock : Clock::System()),
-      host_(options.host ? *options.host : Host::System()),
-      dataFolder_(std::make_unique<DataFolder>(options.dataFolder, options.flushesToDisk)),
-      preferences_(std::make_unique<Preferences>()) {
+    : _clock(options.clock ? *options.clock : Clock::System()),
+      _host(options.host ? *options.host : Host::System()),
+      _dataFolder(std::make_unique<DataFolder>(options.dataFolder, options.flushesToDisk)),
+      _preferences(std::make_unique<Preferences>()) {
     if (current) throw std::logic_error("there is a Device already");
     current = this;
     LogOnce::ResetAll();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
+    _services = std::make_unique<LocalServices>(_host);
+    _audio = AudioOutput::Open(options.audio);
 }
 
 Device::~Device() {
+    _services->journal.Flush();
     current = nullptr;
+}
+
+void Device::Update(double realSeconds, bool inBackground) {
+    _services->Update(realSeconds, inBackground);
 }
 
 bool Device::Exists() {

@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioOutput.h"
+
 namespace henvale {
 
 class Clock;
 class DataFolder;
 class Host;
+class LocalServices;
 class Preferences;
 
 struct DeviceOptions {
@@ -17,7 +20,8 @@ struct DeviceOptions {
     std::optional<std::uint64_t> seed;  ///< Without one, every run is different.
     const Clock* clock = nullptr;       ///< Null for the system's. Must outlive the device.
     Host* host = nullptr;               ///< Null for the system's. Must outlive the device.
-    bool flushesToDisk = true;          ///< Off spares tests the wait for the disk.
+    AudioMode audio = AudioMode::SILENT;
+    bool flushesToDisk = true;  ///< Off spares tests the wait for the disk.
 };
 
 /// Owns the back ends behind the platform's static calls, for one run of the app. There is one at a time; it is made
@@ -34,16 +38,23 @@ public:
     /// Throws std::logic_error if there is none.
     static Device& Current();
 
-    const Clock& GetClock() const { return clock_; }
-    Host& GetHost() const { return host_; }
-    DataFolder& GetDataFolder() const { return *dataFolder_; }
-    Preferences& GetPreferences() const { return *preferences_; }
+    /// Lets the services deliver what has fallen due. The Engine calls this every frame.
+    void Update(double realSeconds, bool inBackground = false);
+
+    const Clock& GetClock() const { return _clock; }
+    Host& GetHost() const { return _host; }
+    DataFolder& GetDataFolder() const { return *_dataFolder; }
+    Preferences& GetPreferences() const { return *_preferences; }
+    LocalServices& GetServices() const { return *_services; }
+    AudioOutput& GetAudio() const { return *_audio; }
 
 private:
-    const Clock& clock_;
-    Host& host_;
-    std::unique_ptr<DataFolder> dataFolder_;
-    std::unique_ptr<Preferences> preferences_;
+    const Clock& _clock;
+    Host& _host;
+    std::unique_ptr<DataFolder> _dataFolder;
+    std::unique_ptr<Preferences> _preferences;
+    std::unique_ptr<LocalServices> _services;
+    std::unique_ptr<AudioOutput> _audio;
 };
 
 }  // namespace henvale

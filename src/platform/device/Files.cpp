@@ -25,13 +25,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return error ? std::nullopt : std::optional(std::move(bytes));
 }
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "henvale-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw StartupError(fmt::format("cannot create {}: {}", path_, std::strerror(errno)));
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "henvale-XXXXXX") {
+    if (!mkdtemp(_path.data())) throw StartupError(fmt::format("cannot create {}: {}", _path, std::strerror(errno)));
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(_path, ignored);
 }
 
 }  // namespace henvale

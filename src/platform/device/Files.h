@@ -16,10 +16,10 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return _path; }
 
 private:
-    std::string path_;
+    std::string _path;
 };
 
 }  // namespace henvale

@@ -17,14 +17,14 @@ const Json& NullValue() {
 }  // namespace
 
 Json::Json() = default;
-Json::Json(bool value) : type_(Type::Bool), integer_(value) {}
+Json::Json(bool value) : _type(Type::BOOL), _integer(value) {}
 Json::Json(int value) : Json(std::int64_t{value}) {}
-Json::Json(std::int64_t value) : type_(Type::Integer), integer_(value) {}
-Json::Json(float value) : type_(Type::Float), real_(value) {}
-Json::Json(double value) : type_(Type::Double), real_(value) {}
+Json::Json(std::int64_t value) : _type(Type::INTEGER), _integer(value) {}
+Json::Json(float value) : _type(Type::FLOAT), _real(value) {}
+Json::Json(double value) : _type(Type::DOUBLE), _real(value) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
-Json::Json(std::string text) : type_(Type::String), text_(std::move(text)) {}
+Json::Json(std::string text) : _type(Type::STRING), _text(std::move(text)) {}
 
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
@@ -37,14 +37,14 @@ Json& Json::operator=(const Json& other) {
 
 Json Json::Array(std::initializer_list<Json> items) {
     Json array;
-    array.type_ = Type::Array;
-    array.items_ = items;
+    array._type = Type::ARRAY;
+    array._items = items;
     return array;
 }
 
 Json Json::Object() {
     Json object;
-    object.type_ = Type::Object;
+    object._type = Type::OBJECT;
     return object;
 }
 
@@ -55,7 +55,7 @@ Json Json::Object(std::initializer_list<Member> members) {
 }
 
 bool Json::AsBool(bool fallback) const {
-    return IsBool() ? integer_ != 0 : fallback;
+    return IsBool() ? _integer != 0 : fallback;
 }
 
 int Json::AsInt(int fallback) const {
@@ -64,9 +64,9 @@ int Json::AsInt(int fallback) const {
 
 std::int64_t Json::AsInt64(std::int64_t fallback) const {
     constexpr double LIMIT = 0x1p63;
-    if (IsInteger()) return integer_;
-    if (!IsNumber() || std::isnan(real_)) return fallback;
-    return real_ >= LIMIT ? INT64_MAX : static_cast<std::int64_t>(std::max(real_, -LIMIT));
+    if (IsInteger()) return _integer;
+    if (!IsNumber() || std::isnan(_real)) return fallback;
+    return _real >= LIMIT ? INT64_MAX : static_cast<std::int64_t>(std::max(_real, -LIMIT));
 }
 
 float Json::AsFloat(float fallback) const {
@@ -74,20 +74,20 @@ float Json::AsFloat(float fallback) const {
 }
 
 double Json::AsDouble(double fallback) const {
-    if (IsInteger()) return static_cast<double>(integer_);
-    return IsNumber() ? real_ : fallback;
+    if (IsInteger()) return static_cast<double>(_integer);
+    return IsNumber() ? _real : fallback;
 }
 
 std::string Json::AsString(std::string_view fallback) const {
-    return IsString() ? text_ : std::string(fallback);
+    return IsString() ? _text : std::string(fallback);
 }
 
 std::size_t Json::Size() const {
-    return items_.size() + members_.size();
+    return _items.size() + _members.size();
 }
 
 const Json* Json::Find(std::string_view key) const {
-    for (const Member& member : members_) {
+    for (const Member& member : _members) {
         if (member.key == key) return &member.value;
     }
     return nullptr;
@@ -103,23 +103,23 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 const Json& Json::operator[](std::size_t index) const {
-    return index < items_.size() ? items_[index] : NullValue();
+    return index < _items.size() ? _items[index] : NullValue();
 }
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object();
     if (Json* existing = Find(key)) return *existing = std::move(value);
-    members_.push_back({std::string(key), std::move(value)});
-    return members_.back().value;
+    _members.push_back({std::string(key), std::move(value)});
+    return _members.back().value;
 }
 
 void Json::Remove(std::string_view key) {
-    std::erase_if(members_, [&](const Member& member) { return member.key == key; });
+    std::erase_if(_members, [&](const Member& member) { return member.key == key; });
 }
 
 Json& Json::Push(Json value) {
     if (!IsArray()) *this = Array();
-    return items_.emplace_back(std::move(value));
+    return _items.emplace_back(std::move(value));
 }
 
 bool Json::operator==(const Json& other) const {

@@ -44,13 +44,13 @@ public:
     /// infinity or NaN: they are written as the largest finite number and as zero.
     std::string Dump(int indent = 0) const;
 
-    bool IsNull() const { return type_ == Type::Null; }
-    bool IsBool() const { return type_ == Type::Bool; }
-    bool IsInteger() const { return type_ == Type::Integer; }
-    bool IsNumber() const { return IsInteger() || type_ == Type::Float || type_ == Type::Double; }
-    bool IsString() const { return type_ == Type::String; }
-    bool IsArray() const { return type_ == Type::Array; }
-    bool IsObject() const { return type_ == Type::Object; }
+    bool IsNull() const { return _type == Type::NONE; }
+    bool IsBool() const { return _type == Type::BOOL; }
+    bool IsInteger() const { return _type == Type::INTEGER; }
+    bool IsNumber() const { return IsInteger() || _type == Type::FLOAT || _type == Type::DOUBLE; }
+    bool IsString() const { return _type == Type::STRING; }
+    bool IsArray() const { return _type == Type::ARRAY; }
+    bool IsObject() const { return _type == Type::OBJECT; }
 
     // Any number reads as any numeric type: a fraction is cut off, and what does not fit saturates.
     bool AsBool(bool fallback = false) const;
@@ -61,9 +61,9 @@ public:
     std::string AsString(std::string_view fallback = {}) const;
 
     /// An array's items; empty for any other value.
-    const std::vector<Json>& Items() const { return items_; }
+    const std::vector<Json>& Items() const { return _items; }
     /// An object's members; empty for any other value.
-    const std::vector<Member>& Members() const { return members_; }
+    const std::vector<Member>& Members() const { return _members; }
     /// The number of items or members.
     std::size_t Size() const;
 
@@ -83,16 +83,16 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    enum class Type { Null, Bool, Integer, Float, Double, String, Array, Object };
+    enum class Type { NONE, BOOL, INTEGER, FLOAT, DOUBLE, STRING, ARRAY, OBJECT };
 
     void Write(std::string& out, int indent, int depth) const;
 
-    Type type_ = Type::Null;
-    std::int64_t integer_ = 0;
-    double real_ = 0;
-    std::string text_;
-    std::vector<Json> items_;
-    std::vector<Member> members_;
+    Type _type = Type::NONE;
+    std::int64_t _integer = 0;
+    double _real = 0;
+    std::string _text;
+    std::vector<Json> _items;
+    std::vector<Member> _members;
 };
 
 struct Json::Member {

@@ -78,25 +78,25 @@ std::string Json::Dump(int indent) const {
 }
 
 void Json::Write(std::string& out, int indent, int depth) const {
-    switch (type_) {
-        case Type::Null: out += "null"; return;
-        case Type::Bool: out += AsBool() ? "true" : "false"; return;
-        case Type::Integer: out += std::to_string(integer_); return;
-        case Type::Float: WriteReal(out, static_cast<float>(real_)); return;
-        case Type::Double: WriteReal(out, real_); return;
-        case Type::String: WriteString(out, text_); return;
-        case Type::Array:
-        case Type::Object: break;
+    switch (_type) {
+        case Type::NONE: out += "null"; return;
+        case Type::BOOL: out += AsBool() ? "true" : "false"; return;
+        case Type::INTEGER: out += std::to_string(_integer); return;
+        case Type::FLOAT: WriteReal(out, static_cast<float>(_real)); return;
+        case Type::DOUBLE: WriteReal(out, _real); return;
+        case Type::STRING: WriteString(out, _text); return;
+        case Type::ARRAY:
+        case Type::OBJECT: break;
     }
     out += IsArray() ? '[' : '{';
     for (std::size_t i = 0; i < Size(); ++i) {
         if (i > 0) out += ',';
         BreakLine(out, indent, depth + 1);
         if (IsObject()) {
-            WriteString(out, members_[i].key);
+            WriteString(out, _members[i].key);
             out += indent > 0 ? ": " : ":";
         }
-        (IsArray() ? items_[i] : members_[i].value).Write(out, indent, depth + 1);
+        (IsArray() ? _items[i] : _members[i].value).Write(out, indent, depth + 1);
     }
     if (Size() > 0) BreakLine(out, indent, depth);
     out += IsArray() ? ']' : '}';

@@ -16,7 +16,7 @@ unsigned currentRun = 1;
 void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
     if (currentSink) {
         currentSink->Write(level, fmt::vformat(format, args));
-    } else if (showsInfo || level != LogLevel::Info) {
+    } else if (showsInfo || level != LogLevel::INFO) {
         const std::string line = fmt::format("{}: {}\n", NameOf(level), fmt::vformat(format, args));
         std::fputs(line.c_str(), stderr);
     }
@@ -32,15 +32,15 @@ LogSink* Log::SetSink(LogSink* sink) {
 
 std::string_view Log::NameOf(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: break;
+        case LogLevel::INFO: return "info";
+        case LogLevel::WARNING: return "warning";
+        case LogLevel::ERROR: break;
     }
     return "error";
 }
 
 bool LogOnce::First() {
-    return std::exchange(spokeInRun_, currentRun) != currentRun;
+    return std::exchange(_spokeInRun, currentRun) != currentRun;
 }
 
 void LogOnce::ResetAll() {

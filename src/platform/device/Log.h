@@ -6,7 +6,7 @@
 
 namespace henvale {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { INFO, WARNING, ERROR };
 
 /// Receives every log line, whatever its level, in place of the terminal.
 class LogSink {
@@ -22,17 +22,17 @@ void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Info, format, fmt::make_format_args(args...));
+    Write(LogLevel::INFO, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Warning, format, fmt::make_format_args(args...));
+    Write(LogLevel::WARNING, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, format, fmt::make_format_args(args...));
+    Write(LogLevel::ERROR, format, fmt::make_format_args(args...));
 }
 
 /// The terminal shows warnings and errors; when verbose, info lines too.
@@ -52,24 +52,24 @@ public:
 
     template <class... Args>
     void Info(fmt::format_string<Args...> format, Args&&... args) {
-        if (First()) Log::Write(LogLevel::Info, format, fmt::make_format_args(args...));
+        if (First()) Log::Write(LogLevel::INFO, format, fmt::make_format_args(args...));
     }
 
     template <class... Args>
     void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        if (First()) Log::Write(LogLevel::Warning, format, fmt::make_format_args(args...));
+        if (First()) Log::Write(LogLevel::WARNING, format, fmt::make_format_args(args...));
     }
 
     template <class... Args>
     void Error(fmt::format_string<Args...> format, Args&&... args) {
-        if (First()) Log::Write(LogLevel::Error, format, fmt::make_format_args(args...));
+        if (First()) Log::Write(LogLevel::ERROR, format, fmt::make_format_args(args...));
     }
 
     /// Lets every LogOnce speak again. A new Device calls this.
     static void ResetAll();
 
 private:
-    unsigned spokeInRun_ = 0;
+    unsigned _spokeInRun = 0;
 };
 
 }  // namespace henvale

@@ -8,31 +8,31 @@
 namespace henvale {
 
 struct LogLine {
-    LogLevel level = LogLevel::Info;
+    LogLevel level = LogLevel::INFO;
     std::string text;
 };
 
 /// Keeps the log in memory for as long as it lives, for tests and tools.
 class LogRecorder final : public LogSink {
 public:
-    LogRecorder() : previous_(Log::SetSink(this)) {}
-    ~LogRecorder() override { Log::SetSink(previous_); }
+    LogRecorder() : _previous(Log::SetSink(this)) {}
+    ~LogRecorder() override { Log::SetSink(_previous); }
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
-    const std::vector<LogLine>& Lines() const { return lines_; }
-    std::vector<std::string> Warnings() const { return TextsAt(LogLevel::Warning); }
-    std::vector<std::string> Errors() const { return TextsAt(LogLevel::Error); }
+    const std::vector<LogLine>& Lines() const { return _lines; }
+    std::vector<std::string> Warnings() const { return TextsAt(LogLevel::WARNING); }
+    std::vector<std::string> Errors() const { return TextsAt(LogLevel::ERROR); }
     /// How many lines, of any level, contain `fragment`.
     int Count(std::string_view fragment) const;
-    void Clear() { lines_.clear(); }
+    void Clear() { _lines.clear(); }
 
 private:
     void Write(LogLevel level, std::string_view text) override;
     std::vector<std::string> TextsAt(LogLevel level) const;
 
-    LogSink* previous_;
-    std::vector<LogLine> lines_;
+    LogSink* _previous;
+    std::vector<LogLine> _lines;
 };
 
 }  // namespace henvale

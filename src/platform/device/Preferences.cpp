@@ -21,35 +21,35 @@ Json ReadValues() {
 }  // namespace
 
 bool Preferences::HasKey(std::string_view key) {
-    return Loaded().values_.Has(key);
+    return Loaded()._values.Has(key);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    return Loaded().values_[key].AsString(fallback);
+    return Loaded()._values[key].AsString(fallback);
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value) {
     Preferences& store = Loaded();
-    if (!store.unsaved_ && store.values_[key] == Json(value)) return true;
-    store.values_.Set(key, value);
+    if (!store._unsaved && store._values[key] == Json(value)) return true;
+    store._values.Set(key, value);
     return store.Store();
 }
 
 bool Preferences::DeleteKey(std::string_view key) {
     Preferences& store = Loaded();
-    store.values_.Remove(key);
+    store._values.Remove(key);
     return store.Store();
 }
 
 Preferences& Preferences::Loaded() {
     Preferences& store = Device::Current().GetPreferences();
-    if (store.values_.IsNull()) store.values_ = ReadValues();
+    if (store._values.IsNull()) store._values = ReadValues();
     return store;
 }
 
 bool Preferences::Store() {
-    unsaved_ = !DataFolder::Write(FILE_NAME, values_.Dump(2) + '\n');
-    return !unsaved_;
+    _unsaved = !DataFolder::Write(FILE_NAME, _values.Dump(2) + '\n');
+    return !_unsaved;
 }
 
 }  // namespace henvale

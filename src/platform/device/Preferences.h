@@ -21,8 +21,8 @@ private:
     static Preferences& Loaded();
     bool Store();
 
-    Json values_;  ///< Null until the file has been read.
-    bool unsaved_ = false;
+    Json _values;  ///< Null until the file has been read.
+    bool _unsaved = false;
 };
 
 }  // namespace henvale

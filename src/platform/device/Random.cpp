@@ -28,7 +28,7 @@ float RandomStream::Value() {
 
 /// The SplitMix64 generator, which is sound for any seed.
 std::uint32_t RandomStream::Next() {
-    std::uint64_t mixed = state_ += 0x9E3779B97F4A7C15;
+    std::uint64_t mixed = _state += 0x9E3779B97F4A7C15;
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
     mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
     return static_cast<std::uint32_t>((mixed ^ (mixed >> 31)) >> 32);

@@ -7,7 +7,7 @@ namespace henvale {
 /// A seeded stream of random numbers that is the same on every machine.
 class RandomStream {
 public:
-    constexpr explicit RandomStream(std::uint64_t seed = 0) : state_(seed) {}
+    constexpr explicit RandomStream(std::uint64_t seed = 0) : _state(seed) {}
 
     /// From `min` up to but excluding `max`. An empty range gives `min`.
     int Range(int min, int max);
@@ -19,7 +19,7 @@ public:
 private:
     std::uint32_t Next();
 
-    std::uint64_t state_;
+    std::uint64_t _state;
 };
 
 /// Chance that the rules depend on. The ranges are those of RandomStream.

@@ -4,18 +4,18 @@
 
 namespace henvale {
 
-SimulatedDevice::SimulatedDevice(DeviceOptions options) : options_(std::move(options)) {
-    if (options_.dataFolder.empty()) options_.dataFolder = folder_.emplace().Path();
-    options_.seed = options_.seed.value_or(1);
-    options_.clock = &clock;
-    options_.host = &host;
-    options_.flushesToDisk = false;
-    device_.emplace(options_);
+SimulatedDevice::SimulatedDevice(DeviceOptions options) : _options(std::move(options)) {
+    if (_options.dataFolder.empty()) _options.dataFolder = _folder.emplace().Path();
+    _options.seed = _options.seed.value_or(1);
+    _options.clock = &clock;
+    _options.host = &host;
+    _options.flushesToDisk = false;
+    _device.emplace(_options);
 }
 
 void SimulatedDevice::Relaunch() {
-    ++*options_.seed;
-    device_.emplace(options_);
+    ++*_options.seed;
+    _device.emplace(_options);
 }
 
 }  // namespace henvale

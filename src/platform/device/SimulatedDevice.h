@@ -20,16 +20,16 @@ public:
 
     explicit SimulatedDevice(DeviceOptions options = {});
 
-    void Stop() { device_.reset(); }
+    void Stop() { _device.reset(); }
     /// Starts a new run, with the next seed.
     void Relaunch();
 
-    const std::string& DataPath() const { return options_.dataFolder; }
+    const std::string& DataPath() const { return _options.dataFolder; }
 
 private:
-    std::optional<TemporaryFolder> folder_;
-    DeviceOptions options_;
-    std::optional<Device> device_;
+    std::optional<TemporaryFolder> _folder;
+    DeviceOptions _options;
+    std::optional<Device> _device;
 };
 
 }  // namespace henvale

@@ -15,7 +15,7 @@ public:
     static constexpr std::int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
     static constexpr TimeSpan Zero() { return {}; }
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
@@ -25,14 +25,14 @@ public:
     static constexpr TimeSpan FromHours(double count) { return Rounded(count * TICKS_PER_HOUR); }
     static constexpr TimeSpan FromDays(double count) { return Rounded(count * TICKS_PER_DAY); }
 
-    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
 
     // The parts of "days.hours:minutes:seconds.milliseconds"; all are negative in a negative span.
-    constexpr int Days() const { return static_cast<int>(ticks_ / TICKS_PER_DAY); }
-    constexpr int Hours() const { return static_cast<int>(ticks_ / TICKS_PER_HOUR % 24); }
-    constexpr int Minutes() const { return static_cast<int>(ticks_ / TICKS_PER_MINUTE % 60); }
-    constexpr int Seconds() const { return static_cast<int>(ticks_ / TICKS_PER_SECOND % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TICKS_PER_MILLISECOND % 1000); }
+    constexpr int Days() const { return static_cast<int>(_ticks / TICKS_PER_DAY); }
+    constexpr int Hours() const { return static_cast<int>(_ticks / TICKS_PER_HOUR % 24); }
+    constexpr int Minutes() const { return static_cast<int>(_ticks / TICKS_PER_MINUTE % 60); }
+    constexpr int Seconds() const { return static_cast<int>(_ticks / TICKS_PER_SECOND % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(_ticks / TICKS_PER_MILLISECOND % 1000); }
 
     constexpr double TotalDays() const { return In(TICKS_PER_DAY); }
     constexpr double TotalHours() const { return In(TICKS_PER_HOUR); }
@@ -40,20 +40,20 @@ public:
     constexpr double TotalSeconds() const { return In(TICKS_PER_SECOND); }
     constexpr double TotalMilliseconds() const { return In(TICKS_PER_MILLISECOND); }
 
-    constexpr TimeSpan operator-() const { return TimeSpan(ticks_ == INT64_MIN ? INT64_MAX : -ticks_); }
+    constexpr TimeSpan operator-() const { return TimeSpan(_ticks == INT64_MIN ? INT64_MAX : -_ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const {
-        if (other.ticks_ > 0 && ticks_ > INT64_MAX - other.ticks_) return TimeSpan(INT64_MAX);
-        if (other.ticks_ < 0 && ticks_ < INT64_MIN - other.ticks_) return TimeSpan(INT64_MIN);
-        return TimeSpan(ticks_ + other.ticks_);
+        if (other._ticks > 0 && _ticks > INT64_MAX - other._ticks) return TimeSpan(INT64_MAX);
+        if (other._ticks < 0 && _ticks < INT64_MIN - other._ticks) return TimeSpan(INT64_MIN);
+        return TimeSpan(_ticks + other._ticks);
     }
     constexpr TimeSpan operator-(TimeSpan other) const { return *this + -other; }
-    constexpr TimeSpan operator*(double factor) const { return Rounded(static_cast<double>(ticks_) * factor); }
+    constexpr TimeSpan operator*(double factor) const { return Rounded(static_cast<double>(_ticks) * factor); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks_) / static_cast<double>(unit); }
+    constexpr double In(std::int64_t unit) const { return static_cast<double>(_ticks) / static_cast<double>(unit); }
 
     static constexpr TimeSpan Rounded(double ticks) {
         constexpr double LIMIT = 0x1p63;
@@ -64,7 +64,7 @@ private:
         return {};
     }
 
-    std::int64_t ticks_ = 0;
+    std::int64_t _ticks = 0;
 };
 
 }  // namespace henvale

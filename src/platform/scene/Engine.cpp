@@ -1,5 +1,6 @@
 #include "platform/scene/Engine.h"
 
+#include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/input/InputRouter.h"
 #include "platform/scene/ClassWide.h"
@@ -48,6 +49,7 @@ void Engine::ForEachSystem(Visit visit) {
 }
 
 void Engine::Frame(double realSeconds) {
+    if (Device::Exists()) Device::Current().Update(realSeconds, _inBackground);
     _clocks.real += realSeconds;
     if (_inBackground) return;
 
