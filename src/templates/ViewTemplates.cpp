@@ -1,0 +1,33 @@
+#include "templates/ViewTemplates.h"
+
+#include "platform/scene/SceneObject.h"
+#include "ui/Layers.h"
+#include "ui/views/ViewManager.h"
+
+namespace henvale {
+
+namespace {
+
+void RegisterViews([[maybe_unused]] ViewManager& views) {
+    // The farm
+
+    // Nests
+
+    // Room managers and missions
+
+    // Tasks and rewards
+
+    // The shop and the menu
+
+    // Ads
+}
+
+}  // namespace
+
+void AddViewManager(SceneObject& screen) {
+    SceneObject& object = screen.AddChild(ViewManager::OBJECT_NAME).Stretch();
+    object.SetSortingLayer(Layers::VIEWS);
+    RegisterViews(object.Add<ViewManager>());
+}
+
+}  // namespace henvale

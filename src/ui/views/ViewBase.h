@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace henvale {
+
+struct AudioEventData;
+
+/// What every screen has, whatever its class. Screens derive from `DialogView` or `TopLevelView`.
+class ViewBase : public Component {
+public:
+    const AudioEventData* openSound = nullptr;
+    /// The top and bottom bars stay bright and usable while this view is on top.
+    bool leavesBarsUsable = false;
+
+    virtual void OnBackPressed() = 0;
+    virtual void OnOpened();
+    virtual void OnClosed();
+
+    /// Finds out in a tenth of a second whether this view is on top, unless such a check is waiting already.
+    void CheckOnTopAfterDelay();
+    bool OnTopAfterDelay() const { return _onTopAfterDelay; }
+    void SetOnTopAfterDelay(bool onTop);
+
+    /// Without its namespace: "ShopDialog".
+    std::string ClassName() const;
+
+protected:
+    virtual void OnTopAfterDelayOnTrue() {}
+
+    bool IsOpened() const { return _isOpen; }
+    bool IsUppermost() const;
+
+private:
+    Routine AwaitOnTop();
+
+    bool _isOpen = false;
+    bool _checkingOnTopAfterDelay = false;
+    bool _onTopAfterDelay = false;
+};
+
+}  // namespace henvale
