@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
+
+namespace henvale {
+
+class Timeri;
+
+/// Marks the scene's timers done, at each physics step. Timers register and unregister themselves.
+class TimerController final : public Component, public SingleInstance<TimerController> {
+public:
+    void Register(Timeri& timer);
+    void Unregister(Timeri& timer);
+    const std::vector<Timeri*>& Timers() const { return _timers; }
+
+private:
+    void Awake() override { ClaimInstance(); }
+    void FixedUpdate() override;
+
+    std::vector<Timeri*> _timers;
+};
+
+}  // namespace henvale
