@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/animation/AnimationGraph.h"
+#include "platform/graphics/BeforeDraw.h"
 #include "platform/scene/Component.h"
 
 namespace henvale {
@@ -13,7 +14,7 @@ class AnimationRig;
 
 /// Plays an animation graph on its object and the descendants, at the end of each frame in which something moves.
 /// Each time it is enabled it starts from the graph's first states; parameters are kept, and accepted while inactive.
-class Animator final : public Component {
+class Animator final : public Component, BeforeDraw {
 public:
     enum class Posing {
         ALWAYS,
@@ -53,13 +54,16 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnBeforeDraw() override;
 
     int FindParameter(std::string_view name) const;
     void Wake();
     void CatchUp();
     /// Returns whether the next frame needs a step too.
     bool Step();
+    void TakeTransitions(int trigger);
     void Pose();
+    bool IsMoving() const;
 
     SharedAnimationGraph _graph;
     Posing _posing;
@@ -70,6 +74,7 @@ private:
     double _clock = 0;  ///< The scene time that the layers have been advanced to.
     float _speed = 1;
     bool _stepping = false;
+    bool _poseIsFinal = false;
 };
 
 }  // namespace henvale

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/graphics/BeforeDraw.h"
 #include "platform/input/Pointer.h"
 
 namespace henvale {
@@ -11,7 +12,7 @@ enum class ControlLook { NORMAL, PRESSED, DISABLED };
 
 /// What buttons, toggles and sliders share: they can be disabled, and they show whether they are pressed.
 /// Touches reach a control through a touchable graphic at or below its object.
-class Control : public PointerHandler {
+class Control : public PointerHandler, BeforeDraw {
 public:
     /// A disabled control still swallows touches, but does nothing with them.
     bool interactable = true;
@@ -25,13 +26,13 @@ public:
     void OnPointer(const PointerEvent& event) final;
 
 protected:
+    Control() : BeforeDraw(this) {}
+
     /// Gets the events that arrive while the control is interactable.
     virtual void OnInput(const PointerEvent& event) = 0;
 
-    void OnDisable() override;
-
 private:
-    void ShowLook();
+    void OnBeforeDraw() override;
 
     std::optional<ControlLook> _shownLook;
     int _fingersDown = 0;

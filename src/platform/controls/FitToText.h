@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/controls/Layout.h"
 #include "platform/math/Vec2.h"
 
@@ -17,6 +19,9 @@ private:
 
     Axis _axis;
     Handle<Text> _text;
+    std::string _seenText;
+    Vec2 _seenSize;
+    float _seenFontSize = 0;
 };
 
 }  // namespace henvale

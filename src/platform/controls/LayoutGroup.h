@@ -19,7 +19,7 @@ public:
 };
 
 /// Places the active children of its object, in order. It takes over their anchors and positions and keeps their
-/// pivots; a child's size is its `sizeDelta`.
+/// pivots; a child's size is its `sizeDelta`. To animate a child's position, move something inside it.
 class LayoutGroup : public Layout {
 protected:
     struct Item {

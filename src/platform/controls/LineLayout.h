@@ -16,7 +16,9 @@ struct LineLayoutSettings {
 /// Children one after another.
 class LineLayout : public LayoutGroup {
 public:
-    const LineLayoutSettings settings;
+    using Settings = LineLayoutSettings;
+
+    const Settings settings;
 
 protected:
     LineLayout(Axis axis, const LineLayoutSettings& lineSettings) : settings(lineSettings), _axis(axis) {}
@@ -27,17 +29,15 @@ private:
     Axis _axis;
 };
 
-/// A column, from the top: `list.Add<VerticalLayout>(LineLayoutSettings{.spacing = 12, .stretch = true, .fit = true})`.
+/// A column, from the top: `list.Add<VerticalLayout>(VerticalLayout::Settings{.spacing = 12, .fit = true})`.
 class VerticalLayout final : public LineLayout {
 public:
-    using Settings = LineLayoutSettings;
     explicit VerticalLayout(const Settings& lineSettings = {}) : LineLayout(Axis::VERTICAL, lineSettings) {}
 };
 
 /// A row, from the left.
 class HorizontalLayout final : public LineLayout {
 public:
-    using Settings = LineLayoutSettings;
     explicit HorizontalLayout(const Settings& lineSettings = {}) : LineLayout(Axis::HORIZONTAL, lineSettings) {}
 };
 

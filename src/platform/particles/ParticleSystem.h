@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/graphics/Sprite.h"
 #include "platform/particles/ParticleSettings.h"
 #include "platform/scene/Graphic.h"
 
@@ -53,14 +54,16 @@ private:
     void StopAlone();
     void ClearAlone();
     bool IsAliveAlone() const;
-    double EmissionEnd() const;
     void CatchUp();
-    void Spawn(double birth, Vec2 origin);
+    void Spawn(double birth, int count);
 
     std::vector<Particle> _particles;
+    std::vector<Sprite> _sprites;
     double _emissionStart = 0;
-    double _caughtUpTo = 0;  ///< Births before this scene time have been dealt with.
-    double _aliveUntil = 0;  ///< For the particles made so far.
+    double _emissionEnd = 0;
+    double _aliveUntil = 0;  ///< For the particles of `Emit` and of earlier emissions.
+    int _burstsMade = 0;
+    int _steadyBirthsMade = 0;
     std::uint32_t _nextSeed = 0;
     bool _playing = false;
 };

@@ -57,7 +57,6 @@ private:
     void OnDisable() override;
 
     void Enlist();
-    void TakeObjectPose();
     void FollowObject();
     void BeforeStep(b2Body& body);
     void AfterStep(const b2Body& body);
