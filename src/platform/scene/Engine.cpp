@@ -20,6 +20,7 @@ Engine::Engine(AppDefinition definition, Vec2 canvasSize)
     SetCanvasSize(canvasSize);
     _load.scene = &_definition.scenes.at(0);
     AdvanceSceneLoad();
+    Settle();
 }
 
 // Routines refer to their components, and components to the systems.
@@ -69,6 +70,11 @@ void Engine::Frame(double realSeconds) {
     _scheduler->RunEndOfFrame();
     _stage->EndFrame();
     AdvanceSceneLoad();
+    Settle();
+}
+
+void Engine::Settle() {
+    ForEachSystem([](EngineSystem& system) { system.Settle(); });
 }
 
 void Engine::StepPhysics() {

@@ -21,6 +21,8 @@ public:
     virtual void FixedStep() {}
     /// After the components' `LateUpdate`.
     virtual void EndFrame(double /*realSeconds*/) {}
+    /// Last in the frame, after destruction and any scene load: what it leaves is what is drawn and touched next.
+    virtual void Settle() {}
     virtual void OnPause(bool /*paused*/) {}
 };
 
@@ -97,6 +99,7 @@ private:
     void SetInBackground(bool inBackground);
     void StepPhysics();
     void AdvanceSceneLoad();
+    void Settle();
 
     static inline Engine* _current = nullptr;
 
