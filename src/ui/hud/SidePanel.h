@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace henvale {
+
+class Animator;
+class CanvasGroup;
+
+/// A column of icons beside the nests. Hidden, it is unseen and untouchable but stays active.
+class SidePanel : public Component {
+public:
+    Handle<CanvasGroup> canvasGroup;
+    /// Slides the icons back in, by the flag "Show".
+    Handle<Animator> animator;
+
+    virtual void Show(bool show);
+    void Show() { Show(true); }
+    void Hide() { Show(false); }
+};
+
+}  // namespace henvale
