@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/Painter.h"
 #include "platform/scene/Graphic.h"
 
@@ -39,6 +41,11 @@ public:
 
 protected:
     void CopyTo(SceneObject& copy) const override;
+
+private:
+    Affine SharpenedAtRest(const Painter& painter, const Affine& toScreen, Vec2 corner);
+
+    std::optional<Vec2> _lastDrawnAt;
 };
 
 }  // namespace henvale

@@ -22,6 +22,12 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
+    /// The grey that looks as bright.
+    constexpr Color Greyed() const {
+        const float luma = 0.3f * r + 0.59f * g + 0.11f * b;
+        return {luma, luma, luma, a};
+    }
+
     constexpr bool operator==(const Color&) const = default;
     constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/AtlasRegion.h"
+#include "platform/graphics/Sprite.h"
+
+struct SDL_Renderer;
+
+namespace henvale {
+
+class AtlasPage;
+class Bitmap;
+class Variant;
+struct GlyphStyle;
+
+/// The pixels of sprites and glyphs at the display's density, each loaded when it is first drawn. They share one page
+/// where they can, so that a frame takes few draw calls; when that has filled up, it starts afresh with the next
+/// frame. Backgrounds get a texture each, which goes when they have long been unused. Regions last out the frame.
+class Atlas {
+public:
+    struct Glyph {
+        AtlasRegion region;
+        Rect bounds;
+    };
+
+    explicit Atlas(SDL_Renderer& renderer);
+    ~Atlas();
+
+    /// A new density drops everything.
+    void BeginFrame(float density);
+    /// Drops everything, as is needed when the graphics device has lost its textures.
+    void Reset();
+
+    /// `scale` is the size on the screen as a share of the sprite's own.
+    const AtlasRegion& RegionOf(Sprite sprite, float scale, const Variant& variant);
+    /// `size` is the font size in canvas units.
+    const Glyph& GlyphOf(int glyph, float size, const GlyphStyle& style);
+    const AtlasRegion& White();
+
+    std::size_t Bytes() const;
+
+private:
+    struct SpriteKey {
+        const ArtEntry* art;
+        std::uint32_t variant;
+        int level;
+
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteKeyHash {
+        std::size_t operator()(const SpriteKey& key) const;
+    };
+    struct Background {
+        SpriteKey key;
+        std::unique_ptr<AtlasPage> page;
+        AtlasRegion region;
+        std::uint64_t lastFrame;
+    };
+
+    float Resolution(int level) const;
+    int LevelFor(float scale) const;
+    Bitmap Load(const ArtEntry& art, int level, const Variant& variant) const;
+    void PackLevels(SpriteKey key, const Variant& variant);
+    AtlasRegion Pack(const Bitmap& bitmap);
+    const AtlasRegion& BackgroundRegion(const SpriteKey& key, const Variant& variant);
+    void ClearPages();
+    void ClearPagesIfCrowded();
+    void EvictBackgrounds();
+
+    SDL_Renderer& _renderer;
+    float _density = 0;
+    int _largestTexture = 0;
+    std::uint64_t _frame = 0;
+    std::uint64_t _clearedInFrame = 0;
+    int _allowedPages = 1;
+
+    std::vector<std::unique_ptr<AtlasPage>> _pages;
+    std::unordered_map<SpriteKey, AtlasRegion, SpriteKeyHash> _sprites;
+    std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    AtlasRegion _white;
+    std::vector<std::unique_ptr<Background>> _backgrounds;
+};
+
+}  // namespace henvale

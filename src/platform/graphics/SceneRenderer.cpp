@@ -1,0 +1,44 @@
+#include "platform/graphics/SceneRenderer.h"
+
+#include <exception>
+
+#include "platform/graphics/ArtCatalogue.h"
+#include "platform/graphics/BeforeDraw.h"
+#include "platform/graphics/Font.h"
+
+namespace henvale {
+namespace {
+
+/// Shows in the bars beside the canvas.
+constexpr SDL_Color BACKDROP{0x1E, 0x0E, 0x14, 0xFF};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer) : _renderer(renderer), _atlas(renderer) {
+    ArtCatalogue::Get().Require();
+    Font::Get();
+}
+
+FrameStats SceneRenderer::Draw(const Viewport& viewport, float atlasDensity) {
+    BeforeDraw::RunAll();
+
+    _atlas.BeginFrame(atlasDensity);
+    _batch.Begin(viewport);
+    Painter painter(_atlas, _batch);
+    for (const DrawItem& item : _drawList.Collect()) {
+        try {
+            painter.Paint(item);
+        } catch (const std::exception& error) {
+            static LogOnce failure;
+            failure.Error("a graphic could not be drawn: {}", error.what());
+        }
+    }
+
+    SDL_SetRenderDrawColor(&_renderer, BACKDROP.r, BACKDROP.g, BACKDROP.b, BACKDROP.a);
+    SDL_RenderClear(&_renderer);
+    FrameStats stats = _batch.Submit(_renderer);
+    stats.textureBytes = _atlas.Bytes();
+    return stats;
+}
+
+}  // namespace henvale
