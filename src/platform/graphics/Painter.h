@@ -48,7 +48,7 @@ public:
     void UseSprite(Sprite sprite, float scale = 1, const Recolour& recolour = {});
     /// `size` is the font size on the screen. Returns the rectangle to fill, in font sizes from the pen.
     Rect UseGlyph(int glyph, float size, const GlyphStyle& style);
-    /// A convex polygon of at most `Polygon::MAX_INPUT` corners.
+    /// A convex polygon of at most `Polygon::MOST_CORNERS` corners.
     void Fill(std::span<const Vertex> corners, Blend blend = Blend::NORMAL);
     void Fill(const Affine& toScreen, const Rect& rect, Color color, Blend blend = Blend::NORMAL);
 

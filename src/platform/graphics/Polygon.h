@@ -11,7 +11,7 @@ namespace henvale {
 class Polygon {
 public:
     /// The painter makes up to eight cuts of its own, and each can add a corner.
-    static constexpr int MAX_INPUT = 8;
+    static constexpr int MOST_CORNERS = 8;
 
     explicit Polygon(std::span<const Vertex> corners);
     Polygon(const Rect& rect, const Rect& uv, Color color);
@@ -36,7 +36,7 @@ public:
     void Transform(const Affine& mapping);
 
 private:
-    static constexpr std::size_t CAPACITY = MAX_INPUT + 8;
+    static constexpr std::size_t CAPACITY = MOST_CORNERS + 8;
     using Depths = std::array<float, CAPACITY>;
 
     void Cut(const Depths& depths);
