@@ -21,6 +21,7 @@ Device* current = nullptr;
 Device::Device(const DeviceOptions& options)
     : _clock(options.clock ? *options.clock : Clock::System()),
       _host(options.host ? *options.host : Host::System()),
+      _audioMode(options.audio),
       _dataFolder(std::make_unique<DataFolder>(options.dataFolder, options.flushesToDisk)),
       _preferences(std::make_unique<Preferences>()) {
     if (current) throw std::logic_error("there is a Device already");
@@ -28,7 +29,6 @@ Device::Device(const DeviceOptions& options)
     LogOnce::ResetAll();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     _services = std::make_unique<LocalServices>(_host);
-    _audio = AudioOutput::Open(options.audio);
 }
 
 Device::~Device() {
@@ -38,6 +38,11 @@ Device::~Device() {
 
 void Device::Update(double realSeconds, bool inBackground) {
     _services->Update(realSeconds, inBackground);
+}
+
+AudioOutput& Device::GetAudio() {
+    if (!_audio) _audio = AudioOutput::Open(_audioMode);
+    return *_audio;
 }
 
 bool Device::Exists() {

@@ -46,11 +46,13 @@ public:
     DataFolder& GetDataFolder() const { return *_dataFolder; }
     Preferences& GetPreferences() const { return *_preferences; }
     LocalServices& GetServices() const { return *_services; }
-    AudioOutput& GetAudio() const { return *_audio; }
+    /// Opens the output when it is first asked for.
+    AudioOutput& GetAudio();
 
 private:
     const Clock& _clock;
     Host& _host;
+    AudioMode _audioMode;
     std::unique_ptr<DataFolder> _dataFolder;
     std::unique_ptr<Preferences> _preferences;
     std::unique_ptr<LocalServices> _services;

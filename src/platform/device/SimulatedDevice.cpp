@@ -4,7 +4,7 @@
 
 namespace henvale {
 
-SimulatedDevice::SimulatedDevice(DeviceOptions options) : _options(std::move(options)) {
+SimulatedDevice::SimulatedDevice(DeviceOptions options, DateTime start) : clock(start), _options(std::move(options)) {
     if (_options.dataFolder.empty()) _options.dataFolder = _folder.emplace().Path();
     _options.seed = _options.seed.value_or(1);
     _options.clock = &clock;

@@ -18,7 +18,7 @@ public:
     SimulatedClock clock;
     SimulatedHost host;
 
-    explicit SimulatedDevice(DeviceOptions options = {});
+    explicit SimulatedDevice(DeviceOptions options = {}, DateTime start = SimulatedClock::DefaultStart());
 
     void Stop() { _device.reset(); }
     /// Starts a new run, with the next seed.

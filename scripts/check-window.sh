@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the real game in a window under Xvfb, and checks how it takes bad input.
+# Usage: scripts/check-window.sh PATH/TO/henvale
+set -euo pipefail
+
+if [[ "${1:-}" != --inside ]]; then
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" --inside "$(realpath "$1")"
+fi
+henvale="$2"
+scratch="$(mktemp -d)"
+game=
+trap '[[ -z "$game" ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "check-window: $*" >&2
+    [[ ! -f "$scratch/log" ]] || cat "$scratch/log" >&2
+    exit 1
+}
+
+# refuses CAUSE COMMAND...: the command fails, without a crash, in one line that names the cause.
+refuses() {
+    local cause="$1" status=0 said
+    shift
+    said="$(timeout 30 "$@" 2>&1)" || status=$?
+    ((status == 1 || status == 2)) || fail "'$*' ended with status $status: $said"
+    [[ "$said" == *"$cause"* && "$said" != *$'\n'* ]] || fail "'$*' should name '$cause' in one line, but said: $said"
+}
+
+cd "$scratch" # The game finds its assets from any working folder.
+"$henvale" --data-dir data >log 2>&1 &
+game=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --name "Henvale Pipwick")" || fail "no window opened"
+sleep 4
+xdotool mousemove --window "$window" 200 400 click 1
+
+refuses "another copy" "$henvale" --data-dir data
+refuses "--frobnicate" "$henvale" --frobnicate
+refuses "data folder" "$henvale" --data-dir /dev/null/data
+refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$henvale" --data-dir other
+mkdir alone && cp "$henvale" alone/
+refuses "assets" alone/henvale --data-dir other
+
+kill -TERM "$game" || fail "the game ended by itself"
+wait "$game" || fail "the game did not quit cleanly"
+game=
+! grep -q '^error:' log || fail "the game logged errors"
+echo "check-window: all is well"
