@@ -6,10 +6,9 @@
 namespace henvale {
 
 class Image;
-struct AudioEventData;
 
-/// Dresses the control on its object: the face sinks under a finger, greys when disabled, and clicks.
-class ButtonSkin final : public PointerHandler {
+/// Dresses a button: its face sinks under a finger, and is grey while it is disabled.
+class ButtonSkin final : public Component {
 public:
     struct Faces {
         Sprite normal;
@@ -17,19 +16,17 @@ public:
         Sprite disabled;
     };
 
-    Handle<Control> control;
     Handle<Image> face;
     /// What rides on the face; it rests at position zero.
     Handle<SceneObject> content;
-    const AudioEventData* clickSound = nullptr;
 
     void SetFaces(const Faces& faces);
     /// Looks disabled but still takes presses, like a price that the player cannot pay yet.
     void SetMuted(bool muted);
     bool IsMuted() const { return _muted; }
 
+    /// For `Control::onLook`.
     void ShowLook(ControlLook look);
-    void OnPointer(const PointerEvent& event) override;
 
 private:
     Faces _faces;

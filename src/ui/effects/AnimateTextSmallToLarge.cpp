@@ -1,0 +1,58 @@
+#include "ui/effects/AnimateTextSmallToLarge.h"
+
+#include <algorithm>
+
+#include "core/controller/GameController.h"
+#include "core/records/AppSettings.h"
+#include "platform/graphics/Text.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/audio/AudioController.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr float FADED_OUT = 0.01f;
+
+}  // namespace
+
+void AnimateTextSmallToLarge::Awake() {
+    HideText();
+}
+
+void AnimateTextSmallToLarge::HideText() {
+    textToAnimate->SetEnabled(false);
+    textToAnimate->fontSize = 1;
+}
+
+void AnimateTextSmallToLarge::StartTextEffect(std::string_view textMessage, float maxFontSize) {
+    const GameController* controller = GameController::Instance();
+    _fpsFactor = controller && controller->appSettings.IsHigherFPSModeEnabled() ? 1 : 2;
+    if (!textMessage.empty()) textToAnimate->SetText(textMessage);
+    MAX_FONT_SIZE = maxFontSize;
+    HideText();
+    textToAnimate->color.a = 1;
+    _animating = true;
+    SetUpdating(true);
+}
+
+void AnimateTextSmallToLarge::Update() {
+    if (!_animating) return SetUpdating(false);
+
+    Text& text = *textToAnimate;
+    if (!text.IsEnabled()) {
+        text.SetEnabled(true);
+        AudioController* audio = AudioController::Instance();
+        if (audio && soundClipToStartWith) audio->PlayGUISound(soundClipToStartWith);
+    }
+    if (text.fontSize < MAX_FONT_SIZE) {
+        text.fontSize += FONT_SIZE_INCREMENT * _fpsFactor;
+        return;
+    }
+    text.color.a = std::max(0.0f, text.color.a - UNLOCK_FONT_ALPHA_INCREMENT * _fpsFactor);
+    if (text.color.a > FADED_OUT) return;
+    _animating = false;
+    if (destroyAfterFinished) Object().Destroy();
+}
+
+}  // namespace henvale

@@ -1,0 +1,29 @@
+#include "ui/effects/TransformPulse.h"
+
+#include <cmath>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr int PHASE_COUNT = 4;
+
+}  // namespace
+
+void TransformPulse::Awake() {
+    ++*pulseItemCount;
+    _offset = static_cast<float>(*pulseItemCount % PHASE_COUNT) * speed / PHASE_COUNT;
+}
+
+void TransformPulse::OnDestroy() {
+    --*pulseItemCount;
+}
+
+void TransformPulse::FixedUpdate() {
+    Object().scale = Vec2::All(1 + amount * static_cast<float>(std::sin((Time::Now() + _offset) * speed)));
+}
+
+}  // namespace henvale
