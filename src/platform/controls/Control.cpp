@@ -26,7 +26,9 @@ void Control::OnPointer(const PointerEvent& event) {
             default: break;
         }
     }
-    if (IsInteractable()) OnInput(event);
+    if (!IsInteractable()) return;
+    if (event.action == PointerAction::CLICK && onTapped) onTapped();
+    OnInput(event);
 }
 
 void Control::OnBeforeDraw() {

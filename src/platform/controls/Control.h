@@ -18,6 +18,8 @@ public:
     bool interactable = true;
     /// Dresses the control. Called before it is first drawn, and then whenever its look has changed.
     std::function<void(ControlLook)> onLook;
+    /// For its sound: called just before the control acts on a tap.
+    std::function<void()> onTapped;
 
     /// Interactable itself, and under no canvas group that disables it.
     bool IsInteractable() const;
