@@ -37,12 +37,13 @@ AudioController* AudioController::Instance() {
 
 void AudioController::Initialise() {
     _originalPitch = musicSource->pitch;
-    for (Handle<AudioSource>& source : _guiSources) source = Duplicate(GUISource->Object(), &Object()).Get<AudioSource>();
+    for (Handle<AudioSource>& source : _guiSources)
+        source = Duplicate(GUISource->Object(), &Object()).Get<AudioSource>();
     GUISource->Object().SetActive(false);
 }
 
 void AudioController::Start() {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::InstanceOrNull();
     const AppSettings settings = controller ? controller->appSettings : AppSettings{};
     SetSfxOn(settings.isSoundsOn);
     SetMusicOn(settings.isMusicOn && !(controller && IsInFirstTutorial(*controller)));
@@ -56,7 +57,7 @@ void AudioController::Update() {
 void AudioController::SetSfxOn(bool on) {
     _isSoundsOn = on;
     SwitchVolume(Mix::SFX_VOLUME, on);
-    if (GameController* controller = GameController::Instance()) controller->appSettings.isSoundsOn = on;
+    if (GameController* controller = GameController::InstanceOrNull()) controller->appSettings.isSoundsOn = on;
 }
 
 void AudioController::SetMusicOn(bool on) {
@@ -67,7 +68,7 @@ void AudioController::SetMusicOn(bool on) {
         PlayRandomMusicTrack();
     }
     SwitchVolume(Mix::MUSIC_VOLUME, on);
-    if (GameController* controller = GameController::Instance()) controller->appSettings.isMusicOn = on;
+    if (GameController* controller = GameController::InstanceOrNull()) controller->appSettings.isMusicOn = on;
 }
 
 void AudioController::SetDampenGameSounds(bool dampen) {

@@ -26,7 +26,7 @@ void AnimateTextSmallToLarge::HideText() {
 }
 
 void AnimateTextSmallToLarge::StartTextEffect(std::string_view textMessage, float maxFontSize) {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::InstanceOrNull();
     _fpsFactor = controller && controller->appSettings.IsHigherFPSModeEnabled() ? 1 : 2;
     if (!textMessage.empty()) textToAnimate->SetText(textMessage);
     MAX_FONT_SIZE = maxFontSize;

@@ -9,7 +9,7 @@
 namespace henvale {
 
 void AskToExitGame() {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::InstanceOrNull();
     if (!QuestManager::tutorialRunning && controller && controller->gameState->startTutorialComplete) {
         ExitGameDialog::Show();
     } else {
