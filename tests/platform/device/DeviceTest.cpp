@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <filesystem>
+#include <set>
+
+#include "platform/device/AssetFolder.h"
+#include "platform/device/Cipher.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Links.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Random.h"
+#include "platform/device/SimulatedDevice.h"
+#include "platform/device/StartupError.h"
+
+namespace henvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DataFolder, AFailedWriteLeavesTheOldFileWhole) {
+    for (const WriteFault fault : {WriteFault::CANNOT_CREATE, WriteFault::DISK_FULL, WriteFault::CANNOT_RENAME}) {
+        SimulatedDevice device;
+        ASSERT_TRUE(DataFolder::Write("save", "old"));
+        DataFolder::InjectFault(fault);
+
+        EXPECT_FALSE(DataFolder::Write("save", "the new one"));
+        EXPECT_EQ(DataFolder::Read("save"), "old");
+        EXPECT_THAT(device.log.Errors(), ElementsAre(HasSubstr("cannot write")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.DataPath()), {}), 1);
+    }
+}
+
+TEST(DataFolder, MovingAsideNeverOverwrites) {
+    SimulatedDevice device;
+    DataFolder::Write("save", "first");
+    const std::string first = DataFolder::MoveAside("save").value();
+    DataFolder::Write("save", "second");
+    const std::string second = DataFolder::MoveAside("save").value();
+
+    EXPECT_EQ(DataFolder::Read(first), "first");
+    EXPECT_EQ(DataFolder::Read(second), "second");
+    EXPECT_FALSE(DataFolder::Read("save"));
+    EXPECT_TRUE(device.log.Lines().empty());
+}
+
+TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
+    SimulatedDevice device;
+    const auto open = [](const std::string& path) { return [path] { DataFolder folder(path, false); }; };
+    EXPECT_THAT(open(device.DataPath()), ThrowsMessage<StartupError>(HasSubstr("another copy")));
+    EXPECT_THAT(open("/dev/null/data"), ThrowsMessage<StartupError>(HasSubstr("/dev/null/data")));
+    device.Stop();
+    EXPECT_NO_THROW(open(device.DataPath())());
+}
+
+TEST(AssetFolder, NamesTheAssetThatItCannotRead) {
+    for (const std::string& name : {std::string("data/none.json"), AssetFolder::List("audio", ".ogg").at(0)}) {
+        EXPECT_THAT([&] { AssetFolder::ReadJson(name); }, ThrowsMessage<StartupError>(HasSubstr(name)));
+    }
+}
+
+TEST(Preferences, OutlastARunAFailedWriteAndDamage) {
+    SimulatedDevice device;
+    DataFolder::InjectFault(WriteFault::DISK_FULL);
+    EXPECT_FALSE(Preferences::SetString("music", "off"));
+    DataFolder::InjectFault(WriteFault::NONE);
+    EXPECT_TRUE(Preferences::SetString("music", "off"));
+    device.Relaunch();
+    EXPECT_EQ(Preferences::GetString("music"), "off");
+
+    DataFolder::Write("preferences.json", "{\"mus");
+    device.Relaunch();
+    EXPECT_EQ(Preferences::GetString("music", "on"), "on");
+    EXPECT_EQ(device.log.Warnings().size(), 1u);
+}
+
+TEST(LogOnce, SpeaksOnceInEachRun) {
+    SimulatedDevice device;
+    LogOnce once;
+    once.Error("run {}", 1);
+    once.Error("again");
+    device.Relaunch();
+    once.Error("run {}", 2);
+    EXPECT_THAT(device.log.Errors(), ElementsAre("run 1", "run 2"));
+}
+
+TEST(Random, IntegerRangesLeaveOutTheirUpperEnd) {
+    RandomStream stream(7);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(stream.Range(-1, 3));
+    EXPECT_THAT(drawn, ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(stream.Range(5, 5), 5);
+    EXPECT_EQ(stream.Range(5, 2), 5);
+    EXPECT_LT(stream.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(Random, DecorationLeavesTheRulesAlone) {
+    Random::Seed(3);
+    const float undisturbed = Random::Value();
+    Random::Seed(3);
+    EXPECT_NE(Decor::Value(), undisturbed);
+    EXPECT_EQ(Random::Value(), undisturbed);
+}
+
+TEST(Cipher, MatchesThePublishedVectorAndNoticesDamage) {
+    // NIST SP 800-38A, F.2.5.
+    const std::string key =
+        "\x60\x3d\xeb\x10\x15\xca\x71\xbe\x2b\x73\xae\xf0\x85\x7d\x77\x81"
+        "\x1f\x35\x2c\x07\x3b\x61\x08\xd7\x2d\x98\x10\xa3\x09\x14\xdf\xf4";
+    const std::string iv("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16);
+    const std::string plain = "\x6b\xc1\xbe\xe2\x2e\x40\x9f\x96\xe9\x3d\x7e\x11\x73\x93\x17\x2a";
+
+    const std::string enciphered = Cipher::Encrypt(plain, key, iv).value();
+    EXPECT_EQ(enciphered.substr(0, 16), "\xf5\x8c\x4c\x04\xd6\xe5\xf1\xba\x77\x9e\xab\xfb\x5f\x7b\xfb\xd6");
+    EXPECT_EQ(Cipher::Decrypt(enciphered, key, iv), plain);
+    for (const std::size_t length : {0, 16, 31}) EXPECT_FALSE(Cipher::Decrypt(enciphered.substr(0, length), key, iv));
+    EXPECT_FALSE(Cipher::Encrypt(plain, "short", iv));
+}
+
+TEST(Links, OpensOnlyWebAndMailAddresses) {
+    SimulatedDevice device;
+    EXPECT_TRUE(Links::Open("https://example.org/?text=" + Links::Escape("é #1&\n")));
+    for (const char* url : {"file:///etc/passwd", "--help", ""}) EXPECT_FALSE(Links::Open(url));
+    EXPECT_THAT(device.host.openedUrls, ElementsAre("https://example.org/?text=%C3%A9%20%231%26%0A"));
+}
+
+}  // namespace
+}  // namespace henvale
