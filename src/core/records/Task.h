@@ -12,7 +12,7 @@ struct Task {
     int taskId = 0;
     bool taskComplete = false;
     bool taskRewardCollected = false;
-    /// The chicken code of a chicken task; -1 for other tasks and for one that any chicken advances.
+    /// The chicken code of a chicken task, otherwise -1.
     int chickenId = -1;
     std::string title;
     /// The progress so far, and the target.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ struct IAPProductData {
     Sprite sprite;
     bool markAsMostPopular = false;
 
-    /// Binds the platform's product to this row for the rest of the run. The getters below need that.
+    /// Binds the platform's product to this row for the rest of the run. Its texts and payouts need that.
     void InitProduct() const;
+
+    /// The currency that a store payout of that subtype pays. An unknown subtype logs an error.
+    static std::optional<Currency> CurrencyOfPayout(const std::string& subtype);
 
     const std::string& GetStoreId() const;
     /// Without the bracketed suffix that stores add.

@@ -83,9 +83,9 @@ private:
     std::vector<const IAPMultiplierData*> Ladder(int chickenIndex, Currency currency) const;
     bool IsBought(const IAPMultiplierData& row) const;
 
-    const ItemDatabase* itemDatabase = nullptr;
-    float currentUpgradeAllChickenProfitMultiplier = 1;
-    std::vector<float> currentUpgradeChickenMultipliers;
+    const ItemDatabase* _itemDatabase = nullptr;
+    float _currentUpgradeAllChickenProfitMultiplier = 1;
+    std::vector<float> _currentUpgradeChickenMultipliers;
 };
 
 }  // namespace henvale

@@ -16,6 +16,8 @@ public:
     static std::string MoneyValue(Currency cur, float val);
     /// A float in at most seven significant digits: "12", "0.5", "1E+07".
     static std::string Number(float val);
+    /// With thousands separators and exactly that many decimals: "2,500.000".
+    static std::string Grouped(double val, int decimals);
 
     /// "1d 2h ", "3h 0s ", "2m 5s ": parts that are zero are left out, and so are the seconds from one day up.
     static std::string AnalogTime(TimeSpan t);

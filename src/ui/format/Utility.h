@@ -7,6 +7,7 @@
 namespace henvale {
 
 class SceneObject;
+class ScrollView;
 
 /// Small numeric rules, all in single precision, and a few odds and ends.
 class Utility {
@@ -27,7 +28,7 @@ public:
     }
 
     /// Scrolls a list so that `target` sits at its top.
-    static void SnapTo(SceneObject& target, SceneObject& scrollView, SceneObject& contentPanel, float extraPadding);
+    static void SnapTo(const SceneObject& target, ScrollView& scrollView, float extraPadding);
 
     /// A note for whoever reads the code; the game prints nothing.
     static void EditorLog(std::string_view /*logString*/, bool /*warning*/ = false) {}

@@ -1,0 +1,28 @@
+#include "core/save/ConfigManager.h"
+
+#include "core/save/SavedFields.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+
+namespace henvale {
+namespace {
+
+constexpr std::string_view SETTINGS_KEY = "AppSettings";
+
+}  // namespace
+
+void ConfigManager::SaveAppSettings(const AppSettings& appSettings) {
+    if (!Preferences::SetString(SETTINGS_KEY, ToSavedJson(appSettings))) {
+        Log::Error("ERROR ConfigManager: the settings could not be saved");
+    }
+}
+
+AppSettings ConfigManager::LoadAppSettings() {
+    AppSettings settings;
+    if (Preferences::HasKey(SETTINGS_KEY) && !FromSavedJson(Preferences::GetString(SETTINGS_KEY), settings)) {
+        Log::Warning("ConfigManager: the stored settings are unreadable, so the defaults apply");
+    }
+    return settings;
+}
+
+}  // namespace henvale
