@@ -163,7 +163,6 @@ def badge(name, tone):
 
 def panels():
     light, base, shade = TONES["wood"]
-    nails = [tag("circle", cx=x, cy=y, r=3.2, fill=shade, **line(width=1.5)) for x in (21, 179) for y in (21, 161)]
     save("panel", 200, 200, [
         rect("shadow", 3, 16, 194, 182, 46, "#000", opacity=0.35),
         rect("lip", 4.5, 4.5, 191, 183, 44, shade),
@@ -173,7 +172,6 @@ def panels():
         rect("recess", 22, 22, 156, 138, 28, "#e9cc9c"),
         rect("paper", 22, 30, 156, 130, 27, "url(#cream)"),
         rect("inner-outline", 22, 22, 156, 138, 28, **line()),
-        tag("g", nails, id="nails"),
     ], [downwards("wood", (0, light), (1, base)), downwards("cream", (0.2, "#fff4d9"), (0.8, "#ffe9bf"))],
         (60, 60, 60, 72))
 

@@ -60,8 +60,10 @@ SceneObject& ModalBody(SceneObject& panel, float spacing) {
 
 SceneObject& TabBody(SceneObject& panel, float spacing) {
     panel.Stretch({Space::MARGIN, Zone::TOP_BAR + TAB_HEADROOM, Space::MARGIN, Zone::BOTTOM_BAR});
-    SceneObject& body = panel.AddChild("Body").Stretch({TAB_FRAME_PADDING, HEADER_HEIGHT - 12, TAB_FRAME_PADDING, FOOTER_HEIGHT - 14});
-    body.Add<VerticalLayout>(LineLayoutSettings{.spacing = std::min(spacing, Space::GAP), .align = Anchor::TOP, .stretch = true});
+    SceneObject& body =
+        panel.AddChild("Body").Stretch({TAB_FRAME_PADDING, HEADER_HEIGHT - 12, TAB_FRAME_PADDING, FOOTER_HEIGHT - 4});
+    body.Add<VerticalLayout>(
+        LineLayoutSettings{.spacing = std::min(spacing, Space::GAP), .align = Anchor::TOP, .stretch = true});
     return body;
 }
 
@@ -88,8 +90,11 @@ DialogParts DialogFrame(SceneObject& root, const DialogOptions& options) {
     SceneObject& panel = root.AddChild("Panel");
     Backing(panel, "ui/panel").touchable = true;
     SceneObject& body = isTab ? TabBody(panel, options.spacing) : ModalBody(panel, options.spacing);
-    Text& title = Ribbon(panel, {.text = options.title, .tone = options.tone, .scale = isTab ? 0.9f : 1, .at = {0, -8}, .anchor = Anchor::TOP});
-    SceneObject* closeButton = options.onClose ? &CloseButton(panel, options.onClose, {isTab ? -38.0f : -30, -22}).object : nullptr;
+    Text& title = Ribbon(
+        panel,
+        {.text = options.title, .tone = options.tone, .scale = isTab ? 0.9f : 1, .at = {0, -8}, .anchor = Anchor::TOP});
+    SceneObject* closeButton =
+        options.onClose ? &CloseButton(panel, options.onClose, {isTab ? -38.0f : -30, -22}).object : nullptr;
 
     if (options.confetti) Emitter(panel, "Confetti", Particles::Confetti(), {}, Anchor::TOP);
     root.Add<Animator>(OpeningGraph(options.form));
@@ -97,10 +102,16 @@ DialogParts DialogFrame(SceneObject& root, const DialogOptions& options) {
 }
 
 Text& Ribbon(SceneObject& parent, const RibbonOptions& options) {
-    const Image& banner = Picture(parent, {.name = options.name, .art = TonedArt("ribbon", options.tone),
-                                           .size = RIBBON_SIZE * options.scale, .at = options.at, .anchor = options.anchor});
-    return Label(banner.Object(), {.name = "Title", .text = options.text, .style = Type::TITLE.Sized(Type::TITLE.size * options.scale),
-                                   .size = Vec2{364, 70} * options.scale, .at = {0, 14 * options.scale}});
+    const Image& banner = Picture(parent, {.name = options.name,
+                                           .art = TonedArt("ribbon", options.tone),
+                                           .size = RIBBON_SIZE * options.scale,
+                                           .at = options.at,
+                                           .anchor = options.anchor});
+    return Label(banner.Object(), {.name = "Title",
+                                   .text = options.text,
+                                   .style = Type::TITLE.Sized(Type::TITLE.size * options.scale),
+                                   .size = Vec2{364, 70} * options.scale,
+                                   .at = {0, 14 * options.scale}});
 }
 
 ShowcaseParts Showcase(SceneObject& parent, const ShowcaseOptions& options) {
@@ -113,7 +124,9 @@ ShowcaseParts Showcase(SceneObject& parent, const ShowcaseOptions& options) {
     Backing(window, "", options.tone == Tone::GOLD ? ShadesOf(Tone::ORANGE).base : shades.base);
     Picture(window, {.name = "Light", .art = "ui/glow", .color = shades.light, .size = Vec2::All(diameter * 1.2f)});
     Rays(window, diameter * 1.1f, Color{}.WithAlpha(0.5f));
-    Picture(window, {.name = "Halo", .art = "ui/glow", .color = Color{}.WithAlpha(0.8f), .size = Vec2::All(options.size.y * 1.1f)});
+    Picture(
+        window,
+        {.name = "Halo", .art = "ui/glow", .color = Color{}.WithAlpha(0.8f), .size = Vec2::All(options.size.y * 1.1f)});
     Backing(object.AddChild("Frame").Stretch(), "ui/window_frame");
 
     Image& picture = Picture(object, {.name = "Prize", .art = options.art, .size = options.artSize});

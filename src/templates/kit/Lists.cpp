@@ -24,8 +24,9 @@ TabParts Tab(SceneObject& strip, const TabOptions& options) {
     Text& label = Label(content, {.text = options.label, .style = Type::TAB});
     label.Object().Stretch();
     if (!options.icon.empty()) {
-        Picture(content, {.name = "Icon", .art = options.icon, .size = {50, 50}, .at = {0, -19}, .anchor = Anchor::TOP});
-        label.Object().Stretch({0, 0}, {1, 0.46f});
+        Picture(content,
+                {.name = "Icon", .art = options.icon, .size = {44, 44}, .at = {0, -24}, .anchor = Anchor::TOP});
+        label.Object().Stretch({0, 0}, {1, 0.4f});
         label.fontSize = 23;
     }
     return {object, Pressable(object, options.onClick, &content, options.sound), face, selected, label};
@@ -34,9 +35,13 @@ TabParts Tab(SceneObject& strip, const TabOptions& options) {
 }  // namespace
 
 TileParts Tile(SceneObject& parent, const TileOptions& options) {
-    Image& backing = Picture(parent, {.name = options.name, .art = TonedArt("tile", options.tone),
-                                      .size = Vec2::All(options.size), .at = options.at, .anchor = options.anchor});
-    Image& icon = Picture(backing.Object(), {.name = "Icon", .art = options.icon, .size = Vec2::All(options.size * 0.82f)});
+    Image& backing = Picture(parent, {.name = options.name,
+                                      .art = TonedArt("tile", options.tone),
+                                      .size = Vec2::All(options.size),
+                                      .at = options.at,
+                                      .anchor = options.anchor});
+    Image& icon =
+        Picture(backing.Object(), {.name = "Icon", .art = options.icon, .size = Vec2::All(options.size * 0.82f)});
     return {backing.Object(), backing, icon};
 }
 
@@ -44,21 +49,29 @@ ListRowParts ListRow(SceneObject& row, const ListRowOptions& options) {
     row.sizeDelta = {Space::CONTENT_WIDTH, options.height};
     Image& card = Backing(row, "ui/card");
     const float middle = CARD_LIP / 2;
-    const TileParts tile = Tile(row, {.icon = options.icon, .tone = options.tone, .size = options.tileSize,
-                                      .at = {CARD_PADDING + options.tileSize / 2, middle}, .anchor = Anchor::LEFT});
+    const TileParts tile = Tile(row, {.icon = options.icon,
+                                      .tone = options.tone,
+                                      .size = options.tileSize,
+                                      .at = {CARD_PADDING + options.tileSize / 2, middle},
+                                      .anchor = Anchor::LEFT});
 
     const float left = CARD_PADDING + options.tileSize + Space::GAP;
     const float right = CARD_PADDING + options.slotWidth + Space::MARGIN / 2;
     SceneObject& words = row.AddChild("Words").Stretch({left, CARD_PADDING - 2, right, CARD_PADDING + CARD_LIP - 2});
-    Text& title = Label(words, {.name = "Title", .text = options.title, .style = Type::HEADING.Sized(32), .align = Anchor::LEFT});
+    Text& title =
+        Label(words, {.name = "Title", .text = options.title, .style = Type::HEADING.Sized(32), .align = Anchor::LEFT});
     title.Object().Stretch(Anchor::TOP_LEFT, Anchor::TOP_RIGHT, {.bottom = -TITLE_HEIGHT});
-    Text& text = Label(words, {.name = "Text", .text = options.text, .style = Type::NOTE.Sized(23), .align = Anchor::TOP_LEFT, .wrap = true});
+    Text& text = Label(
+        words,
+        {.name = "Text", .text = options.text, .style = Type::NOTE.Sized(23), .align = Anchor::TOP_LEFT, .wrap = true});
     text.lineSpacing = 0.92f;
     text.Object().Stretch({.top = TITLE_HEIGHT - 2, .bottom = options.footerHeight});
-    SceneObject& footer = words.AddChild("Footer").Stretch(Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, {.top = -options.footerHeight});
+    SceneObject& footer =
+        words.AddChild("Footer").Stretch(Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, {.top = -options.footerHeight});
 
-    SceneObject& slot = row.AddChild("Slot").Place({2 - CARD_PADDING - options.slotWidth / 2, 1},
-                                                   {options.slotWidth, options.height - 2 * CARD_PADDING}, Anchor::RIGHT);
+    SceneObject& slot =
+        row.AddChild("Slot").Place({2 - CARD_PADDING - options.slotWidth / 2, 1},
+                                   {options.slotWidth, options.height - 2 * CARD_PADDING}, Anchor::RIGHT);
     return {row, card, tile, title, text, footer, slot};
 }
 
@@ -76,8 +89,10 @@ ScrollListParts ScrollList(SceneObject& parent, const ScrollListOptions& options
         .spacing = options.spacing, .padding = {0, 6, 0, 8}, .align = Anchor::TOP, .stretch = true, .fit = true});
 
     // Rows melt into the panel at both ends.
-    Backing(object.AddChild("TopFade").Stretch(Anchor::TOP_LEFT, Anchor::TOP_RIGHT, {.top = -1, .bottom = -9}), "ui/fade", Palette::CREAM);
-    SceneObject& bottomFade = object.AddChild("BottomFade").Stretch(Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, {.top = -11, .bottom = -1});
+    Backing(object.AddChild("TopFade").Stretch(Anchor::TOP_LEFT, Anchor::TOP_RIGHT, {.top = -1, .bottom = -9}),
+            "ui/fade", Palette::CREAM);
+    SceneObject& bottomFade =
+        object.AddChild("BottomFade").Stretch(Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, {.top = -11, .bottom = -1});
     Backing(bottomFade, "ui/fade", Color::Hex(0xFFE9BF));
     bottomFade.scale.y = -1;
     return {object, view, *view.content};
@@ -92,7 +107,8 @@ TabStripParts TabStrip(SceneObject& parent, const std::vector<TabOptions>& tabs)
 Text& SectionHeading(SceneObject& parent, std::string_view text) {
     SceneObject& row = Row(parent, {.name = "Section", .size = {Space::CONTENT_WIDTH, 52}});
     Flex(Divider(row));
-    Text& heading = Label(row, {.name = "Heading", .text = std::string(text), .style = Type::HEADING.Sized(30).Coloured(Palette::BROWN)});
+    Text& heading = Label(
+        row, {.name = "Heading", .text = std::string(text), .style = Type::HEADING.Sized(30).Coloured(Palette::BROWN)});
     heading.Object().Add<FitToText>(Axis::HORIZONTAL);
     Flex(Divider(row));
     return heading;
