@@ -1,9 +1,7 @@
 #include "platform/graphics/BeforeDraw.h"
 
-#include <exception>
-
-#include "platform/device/Log.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Guarded.h"
 
 namespace henvale {
 
@@ -20,11 +18,7 @@ BeforeDraw::~BeforeDraw() {
 void BeforeDraw::RunAll() {
     for (BeforeDraw* hook = _first; hook; hook = hook->_nextHook) {
         if (!hook->_hookOwner->IsActiveAndEnabled()) continue;
-        try {
-            hook->OnBeforeDraw();
-        } catch (const std::exception& error) {
-            Log::Error("OnBeforeDraw threw: {}", error.what());
-        }
+        Guarded(*hook->_hookOwner, "OnBeforeDraw", [hook] { hook->OnBeforeDraw(); });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/graphics/SceneRenderer.h"
 
-#include <exception>
-
 #include "platform/graphics/ArtCatalogue.h"
 #include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Font.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Guarded.h"
 
 namespace henvale {
 namespace {
@@ -26,12 +26,7 @@ FrameStats SceneRenderer::Draw(const Viewport& viewport, float atlasDensity) {
     _batch.Begin(viewport);
     Painter painter(_atlas, _batch);
     for (const DrawItem& item : _drawList.Collect()) {
-        try {
-            painter.Paint(item);
-        } catch (const std::exception& error) {
-            static LogOnce failure;
-            failure.Error("a graphic could not be drawn: {}", error.what());
-        }
+        Guarded(*item.graphic, "Draw", [&] { painter.Paint(item); });
     }
 
     SDL_SetRenderDrawColor(&_renderer, BACKDROP.r, BACKDROP.g, BACKDROP.b, BACKDROP.a);

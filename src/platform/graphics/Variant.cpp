@@ -12,8 +12,10 @@ namespace {
 constexpr int HUE_STEPS = 180;
 constexpr float SATURATION_STEPS_PER_UNIT = 50;
 constexpr float MAX_FACTOR = 4;
-/// The remainder darkens the ink too, but by under a tenth, which cannot be seen.
-constexpr float VALUE_STEPS_PER_DOUBLING = 8;
+/// Between these steps the remainder darkens the ink too, but by under a tenth, which cannot be seen.
+constexpr float DARKER_STEPS_PER_HALVING = 8;
+/// These are finer, since no remainder can brighten.
+constexpr float BRIGHTER_STEPS_PER_UNIT = 25;
 constexpr float MIN_VALUE = 1.0f / 32;
 
 /// Art keeps its tintable colours at least this bright; anything darker is taken as mixed with ink.
@@ -32,7 +34,8 @@ float HueOf(Color color, float value, float chroma) {
 }
 
 float ValueFactor(int step) {
-    return std::exp2(static_cast<float>(step) / VALUE_STEPS_PER_DOUBLING);
+    const auto steps = static_cast<float>(step);
+    return step < 0 ? std::exp2(steps / DARKER_STEPS_PER_HALVING) : 1 + steps / BRIGHTER_STEPS_PER_UNIT;
 }
 
 /// Unlike a plain clamp, this also turns NaN into `low`.
@@ -50,11 +53,11 @@ Variant::Variant(const Recolour& recolour)
         const long steps = std::lround(material.hueShift / 360 * HUE_STEPS) % HUE_STEPS;
         _hueStep = static_cast<std::uint8_t>((steps + HUE_STEPS) % HUE_STEPS);
     }
-    if (material.value != 1) {
-        const float value = Limited(material.value, MIN_VALUE);
-        _valueStep = static_cast<std::int8_t>(std::ceil(std::log2(value) * VALUE_STEPS_PER_DOUBLING));
-        // Brightened pixels may have reached full value, and darkening those again would make them flicker.
-        if (value < 1) _remainder = _remainder * (value / ValueFactor(_valueStep));
+    if (const float value = Limited(material.value, MIN_VALUE); value < 1) {
+        _valueStep = static_cast<std::int8_t>(std::ceil(std::log2(value) * DARKER_STEPS_PER_HALVING));
+        _remainder = _remainder * (value / ValueFactor(_valueStep));
+    } else {
+        _valueStep = static_cast<std::int8_t>(std::lround((value - 1) * BRIGHTER_STEPS_PER_UNIT));
     }
     _remainder.a = material.alpha;
 }
