@@ -14,12 +14,17 @@ namespace {
 constexpr std::string_view FONT_FILE = "fonts/Dosis-ExtraBold.otf";
 constexpr std::size_t SMALLEST_FONT_FILE = 1024;
 constexpr int LINES_PER_CURVE = 6;
+/// Extra room after each glyph, in font sizes, for the bolder faces and their outlines.
+constexpr float TRACKING = 0.016f;
 
 /// For each pixel, the distance to the nearest of the lines added, as far as `reach`.
 class DistanceField {
 public:
     DistanceField(int width, int height, float reach)
-        : _width(width), _height(height), _reach(reach), _squares(static_cast<std::size_t>(width) * height, reach * reach) {}
+        : _width(width),
+          _height(height),
+          _reach(reach),
+          _squares(static_cast<std::size_t>(width) * height, reach * reach) {}
 
     void AddLine(Vec2 from, Vec2 to) {
         const Vec2 line = to - from;
@@ -41,7 +46,8 @@ public:
         for (int step = 1; step <= LINES_PER_CURVE; ++step) {
             const float t = static_cast<float>(step) / LINES_PER_CURVE;
             const float s = 1 - t;
-            const Vec2 point = from * (s * s * s) + first * (3 * s * s * t) + second * (3 * s * t * t) + to * (t * t * t);
+            const Vec2 point =
+                from * (s * s * s) + first * (3 * s * s * t) + second * (3 * s * t * t) + to * (t * t * t);
             AddLine(previous, point);
             previous = point;
         }
@@ -74,7 +80,9 @@ void Trace(const stbtt_fontinfo& font, int glyph, float scale, Vec2 pen, Distanc
         const Vec2 control = toPixels(vertex.cx, vertex.cy);
         switch (vertex.type) {
             case STBTT_vline: field.AddLine(from, to); break;
-            case STBTT_vcurve: field.AddCurve(from, Lerp(from, control, 2.0f / 3), Lerp(to, control, 2.0f / 3), to); break;
+            case STBTT_vcurve:
+                field.AddCurve(from, Lerp(from, control, 2.0f / 3), Lerp(to, control, 2.0f / 3), to);
+                break;
             case STBTT_vcubic: field.AddCurve(from, control, toPixels(vertex.cx1, vertex.cy1), to); break;
             default: break;
         }
@@ -89,7 +97,8 @@ void AddDrop(Bitmap& shape, float drop) {
     const auto coverage = [&shape](int x, int y) { return y < 0 ? 0 : static_cast<float>(shape.Row(y)[x].a) / 255; };
     for (int y = shape.Height() - 1; y >= whole; --y) {
         for (int x = 0; x < shape.Width(); ++x) {
-            const float copy = Lerp(coverage(x, y - whole), coverage(x, y - whole - 1), drop - static_cast<float>(whole));
+            const float copy =
+                Lerp(coverage(x, y - whole), coverage(x, y - whole - 1), drop - static_cast<float>(whole));
             const std::uint8_t white = ToByte(std::max(coverage(x, y), copy));
             shape.Row(y)[x] = {white, white, white, white};
         }
@@ -125,7 +134,7 @@ int Font::GlyphOf(char32_t character) const {
 float Font::Advance(int glyph) const {
     int advance = 0;
     stbtt_GetGlyphHMetrics(_info.get(), glyph, &advance, nullptr);
-    return static_cast<float>(advance) * _sizePerUnit;
+    return static_cast<float>(advance) * _sizePerUnit + TRACKING;
 }
 
 float Font::Kerning(int leftGlyph, int rightGlyph) {
@@ -150,13 +159,13 @@ GlyphPicture Font::Rasterise(int glyph, float pixelSize, const GlyphStyle& style
     const Vec2 pen{static_cast<float>(margin - left), static_cast<float>(margin - top)};
 
     std::vector<unsigned char> inside(static_cast<std::size_t>(width) * height);
-    stbtt_MakeGlyphBitmap(_info.get(), &inside[margin * width + margin], right - left, bottom - top, width, scale, scale,
-                          glyph);
+    stbtt_MakeGlyphBitmap(_info.get(), &inside[margin * width + margin], right - left, bottom - top, width, scale,
+                          scale, glyph);
     DistanceField field(width, height, grow + 1);
     Trace(*_info, glyph, scale, pen, field);
 
     Bitmap shape(width, height);
-    for (int index = 0; Pixel& pixel : shape.Pixels()) {
+    for (int index = 0; Pixel & pixel : shape.Pixels()) {
         const float outside = inside[index] > 127 ? -field.At(index) : field.At(index);
         const std::uint8_t white = std::max(inside[index], ToByte(grow - outside + 0.5f));
         pixel = {white, white, white, white};
