@@ -127,6 +127,8 @@ Font::Font() : _file(AssetFolder::Read(FONT_FILE).value_or("")), _info(std::make
 Font::~Font() = default;
 
 int Font::GlyphOf(char32_t character) const {
+    // The font's zero has a dot in it, and reads as an eight once it is outlined.
+    if (character == '0') character = 'O';
     const int glyph = stbtt_FindGlyphIndex(_info.get(), static_cast<int>(character));
     return glyph != 0 ? glyph : stbtt_FindGlyphIndex(_info.get(), '?');
 }
