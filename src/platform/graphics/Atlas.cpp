@@ -38,6 +38,16 @@ constexpr float IDLE_BACKGROUND_BYTES = 33e6f;
 
 constexpr AtlasRegion NOTHING;
 
+bool IsBackground(const ArtEntry& art) {
+    return art.id.starts_with(BACKGROUND_FOLDER);
+}
+
+/// Shrinking by less than half softens a picture, but a background's finer bake would take too long to load.
+int BakeFor(const ArtEntry& art, float resolution) {
+    const bool coarseWillDo = resolution == 1 || resolution <= (IsBackground(art) ? 1 : 0.5f);
+    return coarseWillDo ? 1 : 2;
+}
+
 int PixelCount(float length) {
     return std::max(1, static_cast<int>(std::lround(length)));
 }
@@ -120,7 +130,7 @@ int Atlas::LevelFor(float scale) const {
 
 Bitmap Atlas::Load(const ArtEntry& art, int level, const Variant& variant) const {
     const float resolution = Resolution(level);
-    Bitmap bitmap = Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@{}x.png", art.id, resolution > 1 ? 2 : 1)));
+    Bitmap bitmap = Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@{}x.png", art.id, BakeFor(art, resolution))));
     bitmap = bitmap.Shrunk(PixelCount(art.size.x * resolution), PixelCount(art.size.y * resolution));
     variant.ApplyTo(bitmap);
     return bitmap;
@@ -131,7 +141,7 @@ const AtlasRegion& Atlas::RegionOf(Sprite sprite, float scale, const Variant& va
     if (!sprite._art->exists) return NOTHING;
 
     SpriteKey key{sprite._art, variant.Key(), LevelFor(scale)};
-    if (sprite.Id().starts_with(BACKGROUND_FOLDER)) {
+    if (IsBackground(*key.art)) {
         key.level = std::max(key.level, 0);
         return BackgroundRegion(key, variant);
     }

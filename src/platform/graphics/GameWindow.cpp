@@ -145,6 +145,7 @@ private:
     void Draw() {
         if (SteadyClock::now() - _resizedAt > RESIZE_SETTLING) _atlasDensity = _viewport.density;
         _scene.Draw(_viewport, _atlasDensity);
+        [[maybe_unused]] const DriverLeaks tolerated;
         SDL_RenderPresent(_renderer.get());
     }
 

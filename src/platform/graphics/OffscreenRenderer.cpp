@@ -38,6 +38,7 @@ FrameStats OffscreenRenderer::Draw() {
     const Vec2 pixels{static_cast<float>(_parts->width), static_cast<float>(_parts->height)};
     _parts->viewport = Viewport::Fitting(Screen::Size(), pixels);
     const FrameStats stats = _parts->scene.Draw(_parts->viewport, _parts->viewport.density);
+    [[maybe_unused]] const DriverLeaks tolerated;
     SDL_RenderFlush(_parts->renderer.get());
     return stats;
 }

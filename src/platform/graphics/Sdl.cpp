@@ -22,6 +22,7 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 SdlVideo::SdlVideo(Output output) {
+    [[maybe_unused]] const DriverLeaks tolerated;
     if (output == Output::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
@@ -38,6 +39,7 @@ SdlVideo::~SdlVideo() {
 }
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, int width, int height, Uint32 flags) {
+    [[maybe_unused]] const DriverLeaks tolerated;
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                                height, flags | SDL_WINDOW_OPENGL));
     if (!window) Fail("cannot open a window");
@@ -45,6 +47,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, int width, int height, U
 }
 
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window, Uint32 flags) {
+    [[maybe_unused]] const DriverLeaks tolerated;
     SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, flags | SDL_RENDERER_ACCELERATED));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
         Fail("cannot draw with OpenGL");

@@ -5,7 +5,19 @@
 #include <memory>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace henvale {
+
+/// Graphics drivers keep some of what they allocate on first use. SDL unloads them at the end, so the leak checker
+/// could not even name them for a suppression; it looks away while one of these lives.
+#ifdef __SANITIZE_ADDRESS__
+using DriverLeaks = __lsan::ScopedDisabler;
+#else
+struct DriverLeaks {};
+#endif
 
 struct SdlDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
