@@ -342,6 +342,7 @@ private:
     bool _continueGameHappened = false;
     bool _startMethodIsComplete = false;
     bool _processUpdateRunning = false;
+    bool _inBackground = false;
     /// The scene is about to be reloaded.
     bool _resetting = false;
     bool _lastPrestigeAvailable = false;

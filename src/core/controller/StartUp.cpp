@@ -1,0 +1,222 @@
+#include "core/controller/Game.h"
+#include "core/records/Saturate.h"
+#include "core/save/ConfigManager.h"
+#include "core/save/GameStateSerializer.h"
+#include "core/store/PurchaseManager.h"
+#include "farm/abilities/AbilityManager.h"
+#include "farm/eggs/PhysEggBehaviour.h"
+#include "farm/play/PlayView.h"
+#include "platform/device/Log.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/ObjectPool.h"
+#include "progression/daily/DailyQuestManager.h"
+#include "progression/tasks/TaskManager.h"
+#include "progression/tutorial/QuestManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/AudioController.h"
+#include "ui/hud/BottomMenu.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr int AUTOSAVE_SECONDS = 15;
+/// A save with this much play time counts as having met the wheel.
+constexpr double MINUTES_UNTIL_WHEEL_IS_KNOWN = 15;
+
+}  // namespace
+
+void GameController::Awake() {
+    if (GameController* previous = InstanceOrNull()) previous->Object().DestroyImmediate();
+    ClaimInstance();
+    Log::Info("GameController created");
+    Application::SetKeepScreenAwake(true);
+    PauseTimers(false);
+    appSettings = ConfigManager::LoadAppSettings();
+
+    if (*controlState == ControlState::LOAD_PRESTIGE) {
+        OnPrestigeLoaded();
+    } else {
+        OnSessionStarted();
+    }
+
+    ValidatePackIAPOffers();
+    ValidateOldPlayerSpinwheelUnlockedData();
+    SetTargetFrameRate();
+    NewRoomsCheck();
+    if (std::exchange(gameState->forceRecreateRoomsOnce, false) || gameState->rooms.empty()) {
+        gameState->rooms = CreateHardCodedRooms();
+    }
+    PhysEggBehaviour::ResetEggCounts(Count(gameState->rooms));
+    if (const PurchaseManager* purchases = PurchaseManager::Instance()) {
+        gameState->ValidateIAPSaveData(*purchases->IAPDatabase, *itemDatabase);
+    } else {
+        Log::Error("PurchaseManager.instance is null");
+    }
+    gameState->CheckMissionData();
+    SetupUpgradeData();
+    SetupChickData();
+
+    StartTabCooldown();
+    Log::Info("Starting the autosave timer");
+    StartRoutine(GameStateSaveTimer(AUTOSAVE_SECONDS));
+    if (AudioController* audio = AudioController::Instance()) audio->SetDampenGameSounds(false);
+    CalculateOfflineWheelSpins();
+    CheckIsThisFirstSessionOfTheDay();
+}
+
+void GameController::Start() {
+    PlayView::Show();
+    if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
+        play->SetUpgradesViewVisible(false);
+    }
+    ReturnToGameChecks(/*wasGamePaused=*/false);
+    StartRoutine(WaitForEggPool());
+    if (!std::exchange(gameState->prestigeTotalStatisticValueSet, true)) {
+        gameState->statistics.lifeTimePrestigeMoneyEarned = gameState->prestigeMoneyAmount.amount;
+    }
+    CheckDailyGiftCooldownStatusOnStartup();
+    SetupDailyQuests(_continueGameHappened);
+    if (!gameState->reachedRoomManager) {
+        for (Room& room : gameState->rooms) room.roomManagerIndex = Room::NO_MANAGER;
+    }
+
+    _startMethodIsComplete = true;
+    StartRoutine(ProcessUpdate());
+    StartRoutine(CheckInGameNotifications());
+}
+
+void GameController::OnSessionStarted() {
+    gameState = LoadGameState();
+    if (!gameState) {
+        Log::Info("- did not find saved gamestate, starting a new gamestate");
+        gameState = InitNewGameState();
+    }
+    GameStatistics& statistics = gameState->statistics;
+    statistics.sessionPlayTime = {};
+    statistics.playSessionCount = SaturatingAdd(statistics.playSessionCount, 1);
+
+    if (gameState->firstTimePlaying) {
+        Log::Info("firstTimePlaying is true");
+        StartNewGame();
+    } else if (gameState->startTutorialComplete) {
+        Log::Info("firstTimePlaying is false");
+        CheckChickenSleepingStatuses(/*wasGamePaused=*/false);
+        ContinueGame();
+    } else {
+        Log::Warning(
+            "Starting a completely new GameState due to startTutorialComplete being false when starting 2nd play "
+            "session.");
+        gameState = InitNewGameState();
+        StartNewGame();
+    }
+}
+
+std::shared_ptr<GameState> GameController::LoadGameState() {
+    stateLoadTime = DateTime::Now();
+    gameState.reset();
+    try {
+        return GameStateSerializer::DeserializeGameState(gameStateFileName);
+    } catch (const std::exception& failure) {
+        Log::Error("ERROR in GameController.LoadGameState: Couldn't deserialize savefile. Stacktrace: {}",
+                   failure.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<GameState> GameController::InitNewGameState() {
+    auto state = std::make_shared<GameState>();
+    state->softMoneyAmount = {Currency::SOFT, GameEconomy::startMoneyAmountSoft};
+    state->statistics.lifetimeSoftMoneyEarned = GameEconomy::startMoneyAmountSoft;
+    AnalyticsManager::LogGainSoftCurrencyEvent(GameEconomy::startMoneyAmountSoft, "SoftCurrencyStartingAmount");
+    for (const UpgradeData& upgrade : itemDatabase->upgradeTypes) state->RegisterUpgradeItem(&upgrade);
+    state->rooms = CreateHardCodedRooms();
+    firstPlaySession = true;
+
+    appSettings.targetFrameRate = AppSettings::DEFAULT_FRAME_RATE;
+    ConfigManager::SaveAppSettings(appSettings);
+    return state;
+}
+
+void GameController::StartNewGame() {
+    Log::Info("- start new game");
+    AbilityManager::SETUP_NEW_GAME = true;
+    if (TaskManager* tasks = TaskManager::Instance()) tasks->SetupNewGame(gameState, itemDatabase);
+    if (QuestManager* quests = QuestManager::Instance()) quests->StartTheFirstTutorial(true);
+    gameState->firstTimePlaying = false;
+}
+
+void GameController::ContinueGame() {
+    _continueGameHappened = true;
+    AbilityManager::SETUP_NEW_GAME = false;
+    if (TaskManager* tasks = TaskManager::Instance()) tasks->SetupLoadedGame(gameState, itemDatabase);
+}
+
+void GameController::SetupDailyQuests(bool loadedGame) {
+    auto* dailyQuests = Object().Get<DailyQuestManager>();
+    if (!dailyQuests) {
+        Log::Error("dailyQuestManager null");
+    } else if (loadedGame) {
+        dailyQuests->SetupLoadedGame();
+    } else {
+        dailyQuests->SetupNewGame();
+    }
+}
+
+void GameController::ValidateOldPlayerSpinwheelUnlockedData() {
+    if (gameState->reachedSpinwheel) return;
+    if (gameState->statistics.lifetimePlayTime.TotalMinutes() <= MINUTES_UNTIL_WHEEL_IS_KNOWN) return;
+    gameState->reachedSpinwheel = true;
+    gameState->spinwheelTutorialComplete = true;
+    Log::Warning("ValidateOldPlayerSpinwheelUnlockedData: reachedSpinwheel and spinwheelTutorialComplete set to true.");
+}
+
+void GameController::SetTargetFrameRate() {
+    int& frameRate = appSettings.targetFrameRate;
+    if (frameRate != AppSettings::LOWER_FRAME_RATE && frameRate != AppSettings::HIGHER_FRAME_RATE) {
+        Log::Warning("GameController.SetTargetFrameRate appSettings has invalid targetFrameRate: {}. Setting to DEFAULT",
+                     frameRate);
+        frameRate = AppSettings::DEFAULT_FRAME_RATE;
+        ConfigManager::SaveAppSettings(appSettings);
+    }
+    Application::SetTargetFrameRate(frameRate);
+}
+
+bool GameController::CheckIsThisFirstSessionOfTheDay() {
+    if (firstPlaySessionToday) return true;
+    const int today = DateTime::Now().Day();
+    if (gameState->lastLoginDayOfMonth == today) return false;
+    firstPlaySessionToday = true;
+    gameState->boughtSpecialHardProductToday = false;
+    gameState->lastLoginDayOfMonth = today;
+    return true;
+}
+
+Routine GameController::CheckInGameNotifications() {
+    co_await Seconds(0.1);
+    TaskManager* tasks = TaskManager::Instance();
+    BottomMenu* tabs = BottomMenu::Instance();
+    if (!tasks || !tabs) co_return;
+    if (tasks->IsAnyTaskComplete()) tabs->SetNotificationsMarker(BottomMenu::BottomMenuButtons::TASKS, true);
+    if (tasks->IsDailyGiftReady()) tabs->SetNotificationsMarker(BottomMenu::BottomMenuButtons::SHOP, true);
+}
+
+Routine GameController::WaitForEggPool() {
+    if (PhysEggBehaviour::initialPoolSpawnComplete) co_return;
+    const SceneObject* poolObject = Scene::FindWithTag(PhysEggBehaviour::POOL_TAG);
+    if (const ObjectPool* pool = poolObject ? poolObject->Get<ObjectPool>() : nullptr) {
+        const int preloadCount = pool->PreloadCount();
+        while (*PhysEggBehaviour::firstDisabledCount < preloadCount &&
+               *PhysEggBehaviour::firstEnabledCount < preloadCount) {
+            co_await Seconds(0.1);
+        }
+        co_await Seconds(0.5);
+    } else {
+        Log::Error("GameController.WaitForEggPool: no egg pool with the tag {}", PhysEggBehaviour::POOL_TAG);
+        co_await Seconds(5);
+    }
+    PhysEggBehaviour::initialPoolSpawnComplete = true;
+}
+
+}  // namespace henvale
