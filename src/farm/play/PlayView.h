@@ -164,6 +164,28 @@ public:
     void CheckRoomStatusForSuperTapMission();
     void OnSuperTap();
 
+    // A new player's next goal (farm/guidance)
+
+    /// Decides what the goal tooltip says and where its hand points.
+    void ProcessToolTip();
+    /// Finds the nest that "buy more chickens" points at.
+    void SetNextEmptySlotTooltip();
+    /// By stars and then by level; the first of equals. Null for an empty grid.
+    static ItemSlotBehaviour* FindHighestLevelNestInGrid(const SlotGrid* nestSlotGrid, int highestLevel2RoomIndex);
+    ItemSlotBehaviour* FindHighestLevelNest() const;
+
+    /// A nest, and what its next star or its new egg costs.
+    struct NestGoal {
+        ItemSlotBehaviour* nest = nullptr;
+        float price = 0;
+    };
+    /// With the override, a nest that can take a better egg right away comes before any that needs levels.
+    NestGoal FindCheapestNestToUpgradeWithGivenRoomIndex(int roomIndexToCheck,
+                                                         bool overridePreferenceToUpgradingNewChicken) const;
+    static bool CanAffordFirstRoomSoftPrice();
+    bool CanAffordRoomSoftPriceAfterSellingEggs(int roomIndex) const;
+    static float GetRoomPriceSoft(int roomIndex);
+
 private:
     void Start() override;
     void OnTopAfterDelayOnTrue() override;
@@ -187,6 +209,16 @@ private:
     bool MaySpecialEggAppear() const;
     Routine PlaySuperTapSounds();
 
+    bool RetireToolTip();
+    /// False when the bubble is to be left as it is.
+    bool ShowGoal();
+    bool NeedsSellReminder() const;
+    void ShowBuyChickensGoal();
+    void ShowNestGoal(std::string_view text, NestGoal goal);
+    bool ShowRoomGoal();
+    void PointInTasksDialog();
+    void PointToolTip(std::string_view text, SceneObject* target);
+
     Room* _room = nullptr;
     /// The room whose prices the buy buttons show.
     const Room* _pricedRoom = nullptr;
@@ -202,6 +234,12 @@ private:
     const TempMissionData* _currentTempMission = nullptr;
     Handle<TempMissionOverlay> _tempMissionOverlay;
     bool _showingStartMissionDialogSoon = false;
+
+    bool _neverShowTooltip = false;
+    bool _showTooltip = false;
+    /// Ends the sell reminder and the goal of buying chickens.
+    bool _noMoreEarlyGoals = false;
+    Handle<SceneObject> _nextFreeChickenSlot;
 };
 
 }  // namespace henvale
