@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/save/SavedFields.h"
 #include "drive/Driver.h"
+#include "platform/device/Files.h"
 
 namespace henvale {
 namespace {
@@ -58,7 +60,20 @@ void SetOnline(Call& call) {
     call.game.SetOnline(call.Choice<bool>({{"on", true}, {"off", false}}));
 }
 
+void Load(Call& call) {
+    const std::optional<std::string> json = ReadFile(call.arguments[0]);
+    if (!json) throw DriverError(fmt::format("cannot read {}", call.arguments[0]));
+    call.game.Load(*json);
+}
+
+void DescribeState(Call& call) {
+    call.answer.Set("state", Json::Parse(ToSavedJson(call.game.State())).value());
+}
+
 void DescribeScreen(Call& call) {
+    Json& views = call.answer.Set("views", Json::Array());
+    for (const std::string& view : call.game.Views()) views.Push(view);
+
     const auto whole = [](float units) { return static_cast<int>(std::lround(units)); };
     Json items = Json::Array();
     for (const ScreenItem& item : call.game.Items()) {
@@ -105,9 +120,11 @@ constexpr Command COMMANDS[] = {
     {"background", "S", "is away for S seconds", [](Call& call) { call.game.Background(call.Number(0)); }},
     {"restart", "S", "quits, and launches S seconds later", [](Call& call) { call.game.Restart(call.Number(0)); }},
     {"kill", "S", "the same, but dies without saving", [](Call& call) { call.game.Kill(call.Number(0)); }},
+    {"load", "FILE.json", "dies, and launches with that JSON as its save", Load},
     {"ads", "ready|slow|fail|unsupported", "sets how the ad networks behave", SetAds},
     {"online", "on|off", "connects or disconnects the device", SetOnline},
-    {"screen", "", "lists the visible labels and controls", DescribeScreen},
+    {"state", "", "gives the game state as it would be saved", DescribeState},
+    {"screen", "", "lists the open views, and the visible labels and controls", DescribeScreen},
     {"log", "", "gives the log lines since last asked", TakeLog},
     {"events", "", "gives the analytics events since last asked", TakeEvents},
     {"shot", "FILE.png", "writes the frame as a picture", [](Call& call) { call.game.Shot(call.arguments[0]); }},

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "core/controller/Game.h"
 #include "drive/DriverError.h"
 #include "drive/Sight.h"
 #include "platform/device/SimulatedDevice.h"
@@ -33,6 +34,11 @@ struct DriverOptions {
     std::function<AppDefinition()> define = DefineGame;
 };
 
+template <class T>
+concept SavedGame = requires(const T& save) {
+    { save.ToJson() } -> std::same_as<std::string>;
+};
+
 /// Plays the real game without a window, on a simulated clock. Touches go through the real hit test. What cannot be
 /// done throws a DriverError that says why. There is one driver at a time.
 ///
@@ -57,6 +63,10 @@ public:
 
     /// Launches the game.
     explicit Driver(DriverOptions options = {});
+    /// Launches the game from a save, such as a `Farm`.
+    template <SavedGame Save>
+    explicit Driver(const Save& save, DriverOptions options = {})
+        : Driver(WithSave(save.ToJson(), std::move(options))) {}
     ~Driver();
 
     // Time
@@ -90,6 +100,8 @@ public:
     void Restart(Duration away = 0, const std::function<void()>& prepare = {});
     /// Dies with no chance to save, and launches again.
     void Kill(Duration away = 0, const std::function<void()>& prepare = {});
+    /// Dies, has this JSON for its save, and launches again.
+    void Load(const std::string& json);
     /// False once the game has quit by itself. Time then passes without it, until `Restart`.
     bool IsRunning() const { return _engine != nullptr; }
 
@@ -123,6 +135,18 @@ public:
     /// Writes the frame as a PNG. Only this starts a renderer.
     void Shot(const std::string& path);
 
+    /// The open views by class name, bottom first.
+    std::vector<std::string> Views() const;
+    bool IsOpen(std::string_view viewClass) const;
+
+    // The live game. None of these outlasts a restart, and nests do not outlast a prestige reset.
+
+    GameController& Controller() const;
+    GameState& State() const { return *Controller().gameState; }
+    ItemSlot& Slot(int index, int room = 0) const { return State().rooms.at(room).itemSlots.at(index); }
+    /// The balance.
+    float Money(Currency currency = Currency::SOFT) const;
+
     // What the game has reported, over all its runs
 
     std::vector<std::string> Errors() const { return device.log.Errors(); }
@@ -145,6 +169,7 @@ private:
         return *component;
     }
 
+    static DriverOptions WithSave(std::string json, DriverOptions options);
     void Launch(const std::function<void()>& prepare);
     void Quit();
     void RequireRunning() const;
