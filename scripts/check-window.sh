@@ -37,7 +37,7 @@ refuses "another copy" "$henvale" --data-dir data
 refuses "--frobnicate" "$henvale" --frobnicate
 refuses "data folder" "$henvale" --data-dir /dev/null/data
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$henvale" --data-dir other
-mkdir alone && cp "$henvale" alone/
+mkdir alone && cp "$henvale" alone/henvale
 refuses "assets" alone/henvale --data-dir other
 
 kill -TERM "$game" || fail "the game ended by itself"

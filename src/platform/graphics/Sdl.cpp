@@ -9,8 +9,15 @@
 namespace henvale {
 namespace {
 
+constexpr const char* NO_DISPLAY = "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers";
+
 [[noreturn]] void Fail(std::string_view what) {
     throw StartupError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+bool NoDisplayIsNamed() {
+    return SDL_GetPlatform() == std::string_view("Linux") && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+           !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
 }
 
 /// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
@@ -26,11 +33,13 @@ SdlVideo::SdlVideo(Output output) {
     if (output == Output::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
+    } else if (NoDisplayIsNamed()) {
+        throw StartupError(NO_DISPLAY);  // Before SDL's search for one prints errors of its own.
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
     if (FellBackToNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartupError("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
+        throw StartupError(NO_DISPLAY);
     }
 }
 
