@@ -1,0 +1,108 @@
+#include "core/save/SaveRepair.h"
+
+#include <gmock/gmock.h>
+
+#include "core/data/DesignerTables.h"
+#include "core/save/SavedFields.h"
+#include "platform/device/Json.h"
+#include "platform/device/SimulatedDevice.h"
+#include "support/Farm.h"
+
+namespace henvale {
+namespace {
+
+class SaveRepair : public testing::Test {
+protected:
+    static GameState Repaired(const std::string& json) {
+        GameState state;
+        EXPECT_TRUE(FromSavedJson(json, state));
+        RepairGameState(state, ItemDatabase::Get(), IAPProductDatabase::Get());
+        return state;
+    }
+
+    SimulatedDevice device;
+};
+
+TEST_F(SaveRepair, LeavesASoundSaveAlone) {
+    const std::string json = Farm()
+                                 .WithRooms(7)
+                                 .WithHens(9, ChickType::DIAMOND, 6)
+                                 .WithNestLevel(0, 800)
+                                 .WithManager(4)
+                                 .WithMoney(-0.4f)
+                                 .ToJson();
+    EXPECT_EQ(ToSavedJson(Repaired(json)), json);
+    EXPECT_THAT(device.log.Warnings(), testing::IsEmpty());
+}
+
+TEST_F(SaveRepair, MendsEachBadValueWithAWarningAndKeepsTheRest) {
+    struct Case {
+        const char* stored;
+        bool (*mended)(GameState&);
+    };
+    const Case cases[] = {
+        {R"("wheelSpinsLeft":"many")", [](GameState& s) { return s.wheelSpinsLeft == 2; }},
+        {R"("statistics":[1])", [](GameState& s) { return s.statistics.lifetimeTaps == 0; }},
+        {R"("statistics":{"lifetimeSoftMoneyEarned":-5})",
+         [](GameState& s) { return s.statistics.lifetimeSoftMoneyEarned == 0; }},
+        {R"("hardMoneyAmount":{"amount":7,"currency":0})",
+         [](GameState& s) { return s.hardMoneyAmount == MoneyValue(Currency::HARD, 7); }},
+        {R"("_lastPlayTime":-1)", [](GameState& s) { return s.lastPlayTime == DateTime::Now(); }},
+        {R"("_adBoostDuration":-1)", [](GameState& s) { return s.adBoostDuration == TimeSpan::Zero(); }},
+        {R"("cheatPrevention":{"dailyGiftCooldownLeft":1e30})",
+         [](GameState& s) { return s.cheatPrevention.dailyGiftCooldownLeft == 11; }},
+        {R"("lastMissionIndex":3)", [](GameState& s) { return s.lastMissionIndex == -1; }},
+        {R"("nestUpgradeMultiplierIndex":3)", [](GameState& s) { return s.nestUpgradeMultiplierIndex == 2; }},
+        {R"("missionData":{"chickHuntCurrentLevel":0})",
+         [](GameState& s) { return s.missionData->chickHuntCurrentLevel == 1; }},
+        {R"("rooms":[{"roomType":9,"roomManagerIndex":99,"itemSlots":[]}])",
+         [](GameState& s) {
+             const Room& barn = s.rooms[0];
+             return s.rooms.size() == 7 && s.rooms[6].roomIndex == 6 && barn.unlocked && barn.itemSlots.size() == 9 &&
+                    barn.roomType == Room::RoomType::BARN && barn.roomManagerIndex == 4;
+         }},
+        {R"("rooms":[{"itemSlots":[{"isEmpty":false,"upgradeLevel":-3,"starLevel":50}]}])",
+         [](GameState& s) {
+             const ItemSlot& nest = s.rooms[0].itemSlots[0];
+             return nest.isEmpty && nest.upgradeLevel == 1 && nest.starLevel == 10;
+         }},
+        {R"("rooms":[{"itemSlots":[{"isEmpty":false,"_item":{"chickDataIndex":11,
+            "mutations":[{"mutationId":-1},{"mutationId":2}]}}]}])",
+         [](GameState& s) {
+             const ChickItem& hen = *s.rooms[0].itemSlots[0].item();
+             return hen.type->chickType == ChickType::WHITE && hen.mutations.size() == 1 &&
+                    hen.mutations[0].mutationId == 2;
+         }},
+        {R"("upgrades":[{"currentLevel":-1},{"currentLevel":9999},null,{},{}])",
+         [](GameState& s) {
+             return s.upgrades.size() == 4 && s.upgrades[0].currentLevel == 0 &&
+                    s.upgrades[1].currentLevel == s.upgrades[1].type->maxLevel && s.upgrades[3].upgradeDataIndex == 3;
+         }},
+        {R"("limitedTimeOffers":[{"initialized":true,"databaseIndex":8}])",
+         [](GameState& s) { return s.limitedTimeOffers[0].databaseIndex == 0; }},
+        {R"("iapSaveData":{"afterPurchaseSpecialProductIndexOfToday":5})",
+         [](GameState& s) { return s.iapSaveData->afterPurchaseSpecialProductIndexOfToday == -1; }},
+        {R"("dailyQuestData":{"dailyQuests":[{"dailyQuestId":7,"questActive":true,
+            "tasks":[{"taskId":99},{"taskId":1,"taskComplete":true}]}]})",
+         [](GameState& s) {
+             const DailyQuest& quest = s.dailyQuestData->dailyQuests[0];
+             return quest.dailyQuestId == 0 && quest.tasks.size() == 1 && quest.questComplete && !quest.rewardGiven;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        device.log.Clear();
+        GameState state = Repaired(std::string(R"({"softMoneyAmount":{"amount":55},)") + c.stored + "}");
+        EXPECT_TRUE(c.mended(state));
+        EXPECT_EQ(state.softMoneyAmount.amount, 55);
+        EXPECT_GT(device.log.Count("Save repair"), 0);
+
+        device.log.Clear();
+        Repaired(ToSavedJson(state));
+        EXPECT_THAT(device.log.Warnings(), testing::IsEmpty()) << "one pass should settle it";
+    }
+}
+
+}  // namespace
+
+}  // namespace henvale
