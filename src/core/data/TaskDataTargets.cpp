@@ -24,7 +24,7 @@ int BetterChickenId() {
     }
     SlotGrid* grid = play->GetSlotGrid(newestRoom);
     if (!grid) return NO_CHICKEN;
-    ItemSlotBehaviour* nest = play->FindHighestLevelNestInGrid(grid, newestRoom);
+    ItemSlotBehaviour* nest = PlayView::FindHighestLevelNestInGrid(grid, newestRoom);
     if (!nest) return FALLBACK_CHICKEN;
     return nest->GetNestStarLevel() + (nest->HasNestReachedMaxLevel() ? 0 : 1);
 }

@@ -24,7 +24,7 @@ const TaskData* QuestTaskData(const Task& task) {
 int CountChickens(Specification wanted) {
     TaskManager* manager = TaskManager::Instance();
     if (!manager) return 0;
-    using enum Specification;
+    using enum TaskData::TaskSpecification;
     return manager->CountChickens(wanted == NONE, wanted == GREEN, wanted == RED, wanted == BLUE, wanted == BROWN,
                                   wanted == WHITE, wanted == GOLDEN, wanted == SILVER, wanted == PLATINUM,
                                   wanted == RUBY, wanted == EMERALD, wanted == DIAMOND);
