@@ -12,6 +12,8 @@
 namespace henvale {
 namespace {
 
+constexpr double HOURS_UNTIL_DAILY_GIFT = 23.5;
+
 bool IsProgressFlag(std::string_view key) {
     return key.starts_with("reached") || key.starts_with("kitchen") ||
            (key.find("Tutorial") != key.npos && key.ends_with("Complete"));
@@ -45,6 +47,8 @@ Farm::Farm() {
     for (int i = 0; i < Room::ROOM_COUNT; ++i) _state.rooms[i].roomIndex = i;
     for (const UpgradeData& upgrade : items.upgradeTypes) _state.RegisterUpgradeItem(&upgrade);
     _state.abilitySaveData.emplace(items.abilityTypes);
+    _state.taskSaveData.emplace();
+    _state.dailyQuestData.emplace();
     _state.ValidateIAPSaveData(IAPProductDatabase::Get(), items);
     _state.CheckMissionData();
     WithRooms(1);
@@ -102,6 +106,7 @@ Farm& Farm::WithAbility(int abilityId, int charges) {
 Farm& Farm::SavedAt(DateTime utc) {
     _state.lastPauseTime = _state.notificationGiftSetTime = utc;
     _state.lastPlayTime = utc.ToLocalTime();
+    _state.taskSaveData->nextDailyGiftDateTime = utc.AddHours(HOURS_UNTIL_DAILY_GIFT);
     for (Room& room : _state.rooms) {
         for (ItemSlot& nest : room.itemSlots) {
             if (ChickItem* hen = nest.item()) hen->state.lastTapTime = DateTime(utc.Ticks());

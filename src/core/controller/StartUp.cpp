@@ -32,6 +32,7 @@ void GameController::Awake() {
     ClaimInstance();
     Log::Info("GameController created");
     Application::SetKeepScreenAwake(true);
+    QuestManager::ClearRunningFlags();
     PauseTimers(false);
     appSettings = ConfigManager::LoadAppSettings();
 

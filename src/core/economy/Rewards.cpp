@@ -52,7 +52,7 @@ std::shared_ptr<RewardItem> MissionReward(PlayView& play, MoneyValue haul, int l
     play.QuietlyRemoveCurrentEggPile(terms.onlyMissionRoasts);
 
     auto reward = Reward(haul, terms.typeForAnalytics);
-    if (play.currentMission) reward->icon = play.currentMission->icon;
+    if (const TempMissionData* mission = play.CurrentTempMission()) reward->icon = mission->icon;
     reward->canDoubleWithAd = true;
     reward->rewardRevealTitle = terms.revealTitle;
     reward->rewardAdMultiplier = terms.adMultiplier;
