@@ -87,6 +87,8 @@ public:
     static void ResetEggCounts(int numberOfRooms);
     /// Places a newly laid egg.
     void SetRoom(int newRoomIndex);
+    /// Places a new roast, which is neither counted nor pooled.
+    void SetRoastRoom(int newRoomIndex);
     void MakeNonColliding();
     bool IsAtRest() const { return _stopUpdating; }
     bool IsPermanentlyInvisible() const { return _isPermanentlyInvisible; }
@@ -122,7 +124,9 @@ public:
     void SetShimmeringType(ChickData::ShimmeringType type);
 
 private:
+    static constexpr int OMELETTE_SORTING_ORDER = 0;
     static constexpr int EGG_SORTING_ORDER = 1;
+    static constexpr int GOLDEN_SORTING_ORDER = 5;
 
     void Awake() override;
     void OnEnable() override;
@@ -130,11 +134,13 @@ private:
     void Update() override;
     void OnCollisionEnter(SceneObject& other) override;
 
+    bool IsItsRoomOnShow() const;
     void ResetAsNewEgg();
     void DrawFrameBudget();
     Routine ChooseLayer();
     void Move();
     void ComeToRest();
+    void PlayBounceSound();
     static void ThinOutRoom(int crowdedRoomIndex);
 
     float BaseValue() const;
@@ -144,11 +150,14 @@ private:
     void TakeOmeletteColour();
     void Tint(const HSVColor& color);
     void ChangeSprite(Sprite spriteToChangeTo);
+    /// Shows the sprite unless something keeps it hidden.
+    void RefreshSprite();
     void CheckShimmering();
     /// Turns off all three but the one given.
     void DisableShimmeringParticles(const SceneObject* except = nullptr);
 
     static inline ClassWide<bool> _bgSwitch;
+    static inline ClassWide<double> _lastBounceSoundTime;
 
     int _chickIndex = 0;
     MoneyValue _eggValue;
@@ -158,6 +167,7 @@ private:
     bool _isAnOmelette = false;
     bool _changingToOmelette = false;
     bool _canTurnIntoOmeletteNow = false;
+    bool _invisible = false;
     bool _isPermanentlyInvisible = false;
     /// Whether its room counts it among the visible eggs.
     bool _countedInRoom = false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/economy/OmeletteLevelType.h"
 #include "core/records/MoneyValue.h"
-#include "platform/graphics/Sprite.h"
+#include "farm/nest/NestSprite.h"
 #include "platform/scene/Template.h"
 #include "ui/views/TopLevelView.h"
 
@@ -49,7 +50,7 @@ public:
     /// One for each room, in room order.
     std::vector<Handle<SlotGrid>> slotGrids;
     Template nestTemplate;
-    std::vector<Sprite> nestSprites;
+    std::vector<NestSprite> nestSprites;
     Template nestLevelUpParticlePrefab;
     Handle<ObjectPool> eggPool;
     Handle<LeftContent> leftContent;
@@ -58,6 +59,7 @@ public:
     Handle<SceneObject> collectPileButtonObject;
     Handle<SceneObject> frameRateCounter;
 
+    Template roomUnlockedParticles;
     Handle<SceneObject> lockedRoomOverlay;
     Handle<SceneObject> lockedRoomInfoContainer;
     Handle<Text> lockedRoomTitle;
@@ -187,12 +189,15 @@ public:
     static float GetRoomPriceSoft(int roomIndex);
 
 private:
+    using Nests = std::span<const Handle<ItemSlotBehaviour>>;
+
     void Start() override;
     void OnTopAfterDelayOnTrue() override;
 
     void CreateNests();
-    /// Null for an invalid index.
-    const SlotGrid* GetRoomChickenSlots(int roomIndex) const;
+    /// Empty for an invalid index.
+    Nests GetRoomChickenSlots(int roomIndex) const;
+    Nests ShownNests() const;
     void ShowRunningStarterPack();
     Routine UpdateLoop();
     Routine UpdateChickenCount();
@@ -200,6 +205,8 @@ private:
 
     void SwitchToRoom(int roomIndex);
     void ShowLockedRoom();
+    /// False when the player cannot pay, or has the room already.
+    bool BuyRoom(Room& room, MoneyValue price);
     void UnlockRoom(Room& room);
     void UpdateRoomManagerButton();
     void UpdateNestMultiplierButton();
@@ -233,7 +240,7 @@ private:
     bool _missionEnabled = false;
     const TempMissionData* _currentTempMission = nullptr;
     Handle<TempMissionOverlay> _tempMissionOverlay;
-    bool _showingStartMissionDialogSoon = false;
+    RoutineId _pendingStartMissionDialog;
 
     bool _neverShowTooltip = false;
     bool _showTooltip = false;

@@ -24,7 +24,6 @@ private:
     Routine UpdateTotalValue();
     void ShowValue(MoneyValue value);
 
-    float _lastVal = -1;
     bool _glowing = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "core/records/Room.h"
 #include "platform/scene/SingleInstance.h"
 #include "platform/scene/Template.h"
 
@@ -12,14 +14,11 @@ class Button;
 class RoomListItemBehaviour;
 class Text;
 struct AudioEventData;
-struct Room;
 
-/// The shown room's name between two arrows, above a row of all rooms' icons.
+/// The shown room's name between two arrows, above a row of all rooms' icons. There is no instance until the player has
+/// reached it.
 class RoomBrowser final : public Component, public SingleInstance<RoomBrowser> {
 public:
-    /// Null while the player has not reached the browser.
-    static RoomBrowser* Instance() { return SingleInstance::Instance(); }
-
     Handle<Animator> animator;
     Handle<Animator> roomLabelAnim;
     Handle<Text> currentRoomTitle;
@@ -48,13 +47,17 @@ public:
     static void CheckForSleepingChicken(RoomListItemBehaviour* item);
 
 private:
+    struct SleepRefresh {
+        RoutineId routine;
+        bool askedAgain = false;
+    };
+
     void Awake() override { ClaimInstance(); }
     void OnEnable() override;
     Routine RefreshAfterQuiet(int roomIndex);
 
-    int _currentWaitRoutineRoomIndex = -1;
-    bool _refreshWaitTimer = false;
-    bool _refreshSleepParticlesWaitRoutineRunning = false;
+    /// By room index.
+    std::array<SleepRefresh, Room::ROOM_COUNT> _sleepRefreshes;
 };
 
 }  // namespace henvale

@@ -134,7 +134,7 @@ b2Body* PhysicsWorld::CreateBody(const RigidBody& owner) {
     b2BodyDef definition;
     definition.type = owner._constraints == RigidBody::Constraints::FREEZE_ALL ? b2_staticBody : b2_dynamicBody;
     definition.fixedRotation = owner._constraints != RigidBody::Constraints::NONE;
-    definition.position = ToBox2D(owner._current.position);
+    definition.position = ToBox2D(owner._current.position - owner._elevation);
     definition.angle = owner._current.rotation * RADIANS_PER_DEGREE;
     definition.gravityScale = owner.settings.gravityScale;
     definition.linearDamping = owner.settings.linearDamping;

@@ -29,6 +29,11 @@ void RigidBody::SetConstraints(Constraints constraints) {
     if (constraints == Constraints::FREEZE_ALL) _velocity = {};
 }
 
+void RigidBody::SetElevation(float elevation) {
+    _elevation = {0, elevation};
+    _moved = true;
+}
+
 void RigidBody::OnEnable() {
     if (_simulated) Enlist();
 }
@@ -66,7 +71,7 @@ void RigidBody::FollowObject() {
 
 void RigidBody::BeforeStep(b2Body& body) {
     if (std::exchange(_moved, false)) {
-        body.SetTransform(ToBox2D(_current.position), _current.rotation * RADIANS_PER_DEGREE);
+        body.SetTransform(ToBox2D(_current.position - _elevation), _current.rotation * RADIANS_PER_DEGREE);
         body.SetAwake(true);
     }
     // None of these wakes a sleeping body unless it sets it going.
@@ -77,7 +82,7 @@ void RigidBody::BeforeStep(b2Body& body) {
 }
 
 void RigidBody::AfterStep(const b2Body& body) {
-    _previous = std::exchange(_current, {FromBox2D(body.GetPosition()), body.GetAngle() / RADIANS_PER_DEGREE});
+    _previous = std::exchange(_current, {FromBox2D(body.GetPosition()) + _elevation, body.GetAngle() / RADIANS_PER_DEGREE});
     _velocity = FromBox2D(body.GetLinearVelocity());
     _spin = body.GetAngularVelocity() / RADIANS_PER_DEGREE;
 }

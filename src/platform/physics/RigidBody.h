@@ -34,6 +34,10 @@ public:
     void SetConstraints(Constraints constraints);
     Constraints GetConstraints() const { return _constraints; }
 
+    /// Keeps the object this far above its body, which is what collides: it lands that much higher up the screen,
+    /// as if further back on the floor or on top of a heap. Setting it leaves the object where it is.
+    void SetElevation(float elevation);
+
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     /// Degrees a second, anticlockwise.
@@ -69,6 +73,7 @@ private:
     Vec2 _shownInParent;
     Vec2 _velocity;
     Vec2 _force;
+    Vec2 _elevation;
     float _spin = 0;
     float _torque = 0;
     Constraints _constraints = Constraints::NONE;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/SingleInstance.h"
 #include "ui/hud/SlidingPanel.h"
 
@@ -18,8 +20,8 @@ public:
     Handle<MenuButtonBehaviour> menuButton;
 
     static void SetButtonPressed(BottomMenuButtons button, bool pressed);
-    /// Closes the dialogs of all tabs but that one.
-    static void CloseOtherTabs(BottomMenuButtons kept);
+    /// Closes the dialogs of all tabs, or of all but one.
+    static void CloseTabs(std::optional<BottomMenuButtons> kept = std::nullopt);
 
     MenuButtonBehaviour& GetMenuButton(BottomMenuButtons button) const;
     void SetButtonEnabled(BottomMenuButtons button, bool enabled);

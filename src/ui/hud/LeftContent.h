@@ -27,7 +27,7 @@ public:
     void ShowIAPOffer();
 
 private:
-    void Awake() override { ClaimInstance(); }
+    void Awake() override;
 };
 
 }  // namespace henvale

@@ -11,7 +11,7 @@ class CanvasGroup;
 class SidePanel : public Component {
 public:
     Handle<CanvasGroup> canvasGroup;
-    /// Slides the icons back in, by the flag "Show".
+    /// Slides and fades the icons, by the flag "Show".
     Handle<Animator> animator;
 
     virtual void Show(bool show);

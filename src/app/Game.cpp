@@ -1,0 +1,35 @@
+#include "app/Game.h"
+
+
+#include "templates/effects/EffectTemplates.h"
+#include "templates/nest/NestTemplates.h"
+#include "templates/play/EggTemplates.h"
+#include "templates/scenes/GameScene.h"
+#include "templates/scenes/LoaderScene.h"
+#include "ui/Layers.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr const char* GAME_SCENE = "Game";
+
+/// Those that the designer tables name.
+std::vector<Template> NamedTemplates() {
+    std::vector<Template> templates = CurrencyParticleTemplates();
+    templates.push_back(ChickenTemplate());
+    templates.push_back(RoastTemplate());
+    return templates;
+}
+
+}  // namespace
+
+AppDefinition DefineGame() {
+    return {.scenes = {{"Loader", [](SceneObject& screen) { BuildLoaderScene(screen, GAME_SCENE); }},
+{GAME_SCENE, BuildGameScene}},
+            .sortingLayers = Layers::All(),
+            .physicsLayers = PhysicsLayers::All(),
+            .templates = NamedTemplates()};
+}
+
+}  // namespace henvale

@@ -1,0 +1,63 @@
+#include "templates/hud/Hud.h"
+
+
+#include "platform/animation/Animator.h"
+#include "platform/controls/LineLayout.h"
+#include "platform/scene/CanvasGroup.h"
+#include "templates/kit/Kit.h"
+#include "ui/hud/LeftContent.h"
+#include "ui/hud/RightContent.h"
+#include "ui/widgets/GenericTimerPanel.h"
+
+namespace henvale {
+
+namespace {
+
+/// The columns stand beside the nests, so they stay centred on a tall screen.
+constexpr float COLUMN_TOP = 340;
+constexpr float COLUMN_HEIGHT = 610;
+constexpr float ITEM_GAP = 4;
+constexpr Vec2 ABILITIES_SIZE{96, 370};
+
+template <class Panel>
+Panel& AddColumn(SceneObject& screen, const char* name, Vec2 side) {
+    const float outwards = side == Anchor::LEFT ? -1 : 1;
+    const float width = kit::Zone::SIDE_COLUMN;
+    SceneObject& object =
+        screen.AddChild(name).Place({-outwards * width / 2, COLUMN_TOP - COLUMN_HEIGHT / 2}, {width, COLUMN_HEIGHT}, side);
+    object.SetSortingLayer(Layers::HUD);
+    auto& panel = object.Add<Panel>();
+    panel.canvasGroup = object.Add<CanvasGroup>();
+    panel.animator = object.Add<Animator>(SlideGraph({outwards * width, 0}, true));
+    return panel;
+}
+
+}  // namespace
+
+LeftContent& AddLeftContent(SceneObject& screen) {
+    auto& content = AddColumn<LeftContent>(screen, "LeftContent", Anchor::LEFT);
+    SceneObject& column = content.Object();
+    column.Add<VerticalLayout>(LineLayoutSettings{.spacing = ITEM_GAP, .align = Anchor::TOP});
+
+    content.timedGiftListItem = kit::Box(column, "TimedGiftItem", kit::SIDE_ITEM_SIZE);
+
+    kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE);
+
+    content.starterPackListItem = kit::Box(column, "StarterPackItem", kit::SIDE_ITEM_SIZE);
+
+    for (GenericTimerPanel* timer : column.GetAllInChildren<GenericTimerPanel>(Include::INACTIVE)) {
+        content.leftMenuTimers.emplace_back(timer);
+    }
+    return content;
+}
+
+void AddRightContent(SceneObject& screen) {
+    auto& content = AddColumn<RightContent>(screen, "RightContent", Anchor::RIGHT);
+    SceneObject& column = content.Object();
+
+    content.dailyQuestItem = column.AddChild("DailyQuestItem").Pin(Anchor::TOP, {}, kit::SIDE_ITEM_SIZE);
+
+    column.AddChild("Abilities").Pin(Anchor::TOP, {0, -kit::SIDE_ITEM_SIZE.y - ITEM_GAP}, ABILITIES_SIZE);
+}
+
+}  // namespace henvale

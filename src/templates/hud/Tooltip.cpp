@@ -1,0 +1,59 @@
+#include "templates/hud/Hud.h"
+
+
+#include "platform/animation/AnimationGraphBuilder.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/CanvasGroup.h"
+#include "templates/kit/Kit.h"
+#include "ui/hud/TooltipBehaviour.h"
+#include "ui/widgets/ScreenSpaceMovement.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr Vec2 HAND_SIZE{104, 105};
+/// Puts the fingertip just off the target's middle, so that the target can still be read.
+constexpr Vec2 HAND_OFFSET{36, -40};
+
+Clip Pointing() {
+    return Clip()
+        .Loop()
+        .X("Hand", Keys::Swing(12, 0, 0.9f))
+        .Y("Hand", Keys::Swing(-14, 0, 0.9f))
+        .Sprites("Hand", {{0, "cast/hand"}, {0.35f, "cast/hand_pressed"}, {0.6f, "cast/hand"}});
+}
+
+}  // namespace
+
+TooltipBehaviour& AddTooltip(SceneObject& screen) {
+    SceneObject& object = screen.AddChild("Tooltip").Stretch();
+    // It also points into the tasks dialog.
+    object.SetSortingLayer(Layers::BARS);
+    auto& tooltip = object.Add<TooltipBehaviour>();
+    tooltip.canvasGroup = object.Add<CanvasGroup>();
+    tooltip.canvasGroup->blocksTouches = false;
+
+    const float headerY = TooltipBehaviour::HeaderY(tooltip.headerPosition);
+    SceneObject& header = object.AddChild("GoalHeader").Place({0, headerY}, {470, 42}, Anchor::TOP);
+    kit::Backing(header, "ui/badge_cream");
+    tooltip.permanentHeaderObject = header;
+    tooltip.tooltipLabel =
+        kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(26), .size = {440, 36}, .at = {0, 1}});
+
+    SceneObject& pointer = object.AddChild("Pointer");
+    auto& mover = pointer.Add<ScreenSpaceMovement>();
+    mover.moveCurveHorizontal = mover.moveCurveVertical = Curve::Between(0, 1, Ease::OUT);
+    mover.moveDuration = 0.3f;
+    tooltip.screenSpaceMovement = mover;
+
+    tooltip.contentObject = pointer.AddChild("Content");
+    tooltip.contentObjectMirroredPosition = {};
+    SceneObject& hand = tooltip.contentObject->AddChild("HandPointer");
+    kit::Picture(hand, {.name = "Hand", .art = "cast/hand", .size = HAND_SIZE, .at = HAND_OFFSET});
+    hand.Add<Animator>(ClipGraph(Pointing()), Animator::Posing::COSMETIC);
+    tooltip.handPointerObject = hand;
+    return tooltip;
+}
+
+}  // namespace henvale

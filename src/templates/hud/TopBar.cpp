@@ -1,0 +1,94 @@
+#include "templates/hud/Hud.h"
+
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Screen.h"
+#include "templates/effects/EffectTemplates.h"
+#include "templates/kit/Kit.h"
+#include "ui/hud/CountingMoneyValueLabel.h"
+#include "ui/hud/ProfitMultiplierLabelBehaviour.h"
+#include "ui/hud/TopMenu.h"
+#include "ui/views/HudBar.h"
+
+namespace henvale {
+
+namespace {
+
+/// The middle of the bar's face, which has a lip below it.
+constexpr float ROW_Y = 3;
+
+struct CounterOptions {
+    const char* name;
+    const char* icon;
+    const char* iconName;
+    const char* buttonName;
+    float left;
+    float width;
+    kit::Action onGetMore;
+};
+
+struct CounterParts {
+    CountingMoneyValueLabel& label;
+    SceneObject& button;
+};
+
+CounterParts AddCounter(SceneObject& bar, const CounterOptions& options) {
+    SceneObject& counter = bar.AddChild(options.name).Pin(Anchor::LEFT, {options.left, ROW_Y}, {options.width, 56});
+    kit::Backing(counter.AddChild("Pill").Stretch({20, 2, 4, 2}), "ui/pill");
+    kit::Picture(counter,
+                 {.name = options.iconName, .art = options.icon, .size = {70, 70}, .at = {32, 0}, .anchor = Anchor::LEFT});
+
+    Text& text = kit::Label(counter, {.name = "Amount", .text = "0", .style = kit::Type::COUNTER});
+    text.Object().Stretch({68, 0, 58, 0});
+    kit::Bounce(text.Object(), 1.08f, 0.15f).interruptPreviousBounce = false;
+    auto& label = text.Object().Add<CountingMoneyValueLabel>();
+    label.textComponent = text;
+    label.showsIcon = false;
+
+    const kit::ButtonParts getMore = kit::Button(counter, {.name = options.buttonName,
+                                                           .icon = "ui/plus",
+                                                           .size = {56, 62},
+                                                           .at = {-28, -2},
+                                                           .anchor = Anchor::RIGHT,
+                                                           .onClick = options.onGetMore});
+    return {label, getMore.object};
+}
+
+void AddProfitMultiplier(SceneObject& bar) {
+    SceneObject& object = bar.AddChild("ProfitMultiplier").Place({-48, ROW_Y}, {88, 80}, Anchor::RIGHT);
+    SceneObject& panel = kit::Picture(object, {.name = "Panel", .art = "ui/burst", .size = {90, 82}}).Object();
+    kit::PopIn(panel);
+
+    auto& multiplier = object.Add<ProfitMultiplierLabelBehaviour>();
+    multiplier.profitMultiplierPanel = panel;
+    multiplier.profitMultiplierText = kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {70, 40}});
+    multiplier.profitBoostParticleObject = kit::Emitter(object, "Boost", kit::Particles::Twinkles({90, 80}, 8)).Object();
+    multiplier.profitBoostParticleObject->SetActive(false);
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+void AddTopMenu(SceneObject& screen) {
+    SceneObject& bar = screen.AddChild("TopMenu").Pin(Anchor::TOP, {}, {Screen::DESIGN_SIZE.x, kit::Zone::TOP_BAR});
+    bar.Add<HudBar>();
+    auto& menu = bar.Add<TopMenu>();
+    menu.animator = bar.Add<Animator>(SlideGraph({0, kit::Zone::TOP_BAR + kit::Space::WIDE_GAP}));
+    kit::Backing(bar.AddChild("Bar").Stretch({0, 0, 0, -8}), "ui/top_bar");
+
+    const CounterParts soft = AddCounter(
+        bar, {"SoftMoney", "icons/coin", SOFT_CURRENCY_TARGET, "GetSoftButton", 6, 246, Bind(menu, &TopMenu::OnGetSoftPressed)});
+    menu.softMoneyLabel = soft.label;
+    menu.getSoftBtn = soft.button;
+    const CounterParts hard = AddCounter(
+        bar, {"HardMoney", "icons/cash", HARD_CURRENCY_TARGET, "GetHardButton", 256, 180, Bind(menu, &TopMenu::OnGetHardPressed)});
+    menu.hardMoneyLabel = hard.label;
+    menu.getHardBtn = hard.button;
+
+    SceneObject& adBoostPanel = bar.AddChild("AdBoostPanel").Pin(Anchor::LEFT, {440, ROW_Y - 1}, {186, 72});
+    menu.adBoostPanel = adBoostPanel;
+
+    AddProfitMultiplier(bar);
+}
+
+}  // namespace henvale

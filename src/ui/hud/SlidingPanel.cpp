@@ -1,0 +1,20 @@
+#include "ui/hud/SlidingPanel.h"
+
+
+#include "platform/animation/Animator.h"
+
+namespace henvale {
+
+void SlidingPanel::Show() {
+    animator->SetBool(SHOW_FLAG, true);
+}
+
+void SlidingPanel::Hide() {
+    animator->SetBool(SHOW_FLAG, false);
+}
+
+bool SlidingPanel::IsShown() const {
+    return animator->GetBool(SHOW_FLAG);
+}
+
+}  // namespace henvale
