@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-
+#include "core/data/DesignerTables.h"
 #include "templates/effects/EffectTemplates.h"
 #include "templates/nest/NestTemplates.h"
 #include "templates/play/EggTemplates.h"
@@ -25,8 +25,10 @@ std::vector<Template> NamedTemplates() {
 }  // namespace
 
 AppDefinition DefineGame() {
+    // Read now, so that a faulty table stops the start and not a hook.
+    DesignerTables::Get();
     return {.scenes = {{"Loader", [](SceneObject& screen) { BuildLoaderScene(screen, GAME_SCENE); }},
-{GAME_SCENE, BuildGameScene}},
+                       {GAME_SCENE, BuildGameScene}},
             .sortingLayers = Layers::All(),
             .physicsLayers = PhysicsLayers::All(),
             .templates = NamedTemplates()};

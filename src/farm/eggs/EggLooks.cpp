@@ -1,13 +1,12 @@
 #include "farm/eggs/PhysEggBehaviour.h"
 
-
 #include "core/controller/Game.h"
 #include "farm/play/PlayView.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/graphics/Image.h"
 #include "platform/physics/RigidBody.h"
-#include "@TempMissionOverlayHyperactive"
+#include "progression/missions/TempMissionOverlayHyperactive.h"
 #include "progression/tutorial/QuestManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/sprites/ColoredSpriteBehaviour.h"

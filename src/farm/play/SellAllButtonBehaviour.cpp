@@ -1,12 +1,11 @@
 #include "farm/play/SellAllButtonBehaviour.h"
 
-
 #include "core/economy/GameEconomy.h"
 #include "farm/play/PlayView.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/graphics/Image.h"
-#include "@TempMissionOverlay"
+#include "progression/missions/TempMissionOverlay.h"
 #include "ui/effects/EffectController.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
 

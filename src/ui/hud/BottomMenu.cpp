@@ -1,13 +1,12 @@
 #include "ui/hud/BottomMenu.h"
 
-
 #include "core/controller/Game.h"
 #include "platform/device/Log.h"
-#include "@TasksDialog"
-#include "@MenuDialog"
+#include "progression/tasks/TasksDialog.h"
+#include "ui/dialogs/MenuDialog.h"
 #include "ui/hud/MenuButtonBehaviour.h"
-#include "@ShopDialog"
-#include "@UpgradesDialog"
+#include "ui/shop/ShopDialog.h"
+#include "ui/upgrades/UpgradesDialog.h"
 
 namespace henvale {
 

@@ -1,9 +1,8 @@
 #include "ui/hud/LeftContent.h"
 
-
 #include "core/controller/Game.h"
-#include "@LeftMenuIAPOfferBehaviour"
-#include "@StarterPackListItemBehaviour"
+#include "ui/offers/LeftMenuIAPOfferBehaviour.h"
+#include "ui/offers/StarterPackListItemBehaviour.h"
 #include "ui/widgets/GenericTimerPanel.h"
 
 namespace henvale {

@@ -1,7 +1,6 @@
 #include "ui/hud/RightContent.h"
 
-
-#include "@DailyQuestItem"
+#include "progression/daily/DailyQuestItem.h"
 
 namespace henvale {
 

@@ -1,18 +1,17 @@
 #include "ui/hud/TopMenu.h"
 
-
 #include "core/controller/Game.h"
 #include "platform/device/Log.h"
-#include "@DailyQuestDialog"
-#include "@StartMissionDialog"
-#include "@TempMissionOverlay"
-#include "@CollectRewardDialog"
-#include "@SpinWheelDialog"
-#include "@SettingsDialog"
+#include "progression/daily/DailyQuestDialog.h"
+#include "progression/missions/StartMissionDialog.h"
+#include "progression/missions/TempMissionOverlay.h"
+#include "progression/rewards/CollectRewardDialog.h"
+#include "progression/wheel/SpinWheelDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/hud/BottomMenu.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
-#include "@IAPCollectDialog"
-#include "@ShopDialog"
+#include "ui/shop/IAPCollectDialog.h"
+#include "ui/shop/ShopDialog.h"
 
 namespace henvale {
 
