@@ -117,6 +117,7 @@ public:
     Handle<ColoredSpriteBehaviour> eggSpriteBehavior;
     Handle<SceneObject> priceLabelPanel;
     Handle<SceneObject> upgradeLevelPanel;
+    Handle<SceneObject> lastLevelMark;  ///< On the button, when there is nothing left to buy.
     Handle<SceneObject> replaceChickenPanel;
     Handle<ColoredSpriteBehaviour> replaceChickenEggSpriteBehavior;
     Handle<Text> replaceChickenPriceLabel;
@@ -175,9 +176,10 @@ private:
     void OnEnable() override;
     void Start() override;
     void InitSlot();
-    void InitSprite();
-    void FixChickData();
+    void InitSprite(ChickItem& chick);
+    static void FixChickData(ChickItem& chick);
     void Init();
+    void UpdateTimerDurations();
     Routine ProcessNest();
     bool PauseProcessing() const;
     void UpdateSpriteAmbience();
@@ -185,15 +187,16 @@ private:
     float Step();
     float StepChicken(ChickItem& chick);
 
-    void OnEggStateStart();
-    void ProcessEggState();
-    void OnEggStateEnd();
-    void OnChickStateStart();
+    void OnEggStateStart(ChickItem& chick);
+    void ProcessEggState(ChickItem& chick);
+    void OnEggStateEnd(ChickItem& chick);
+    void OnChickStateStart(ChickItem& chick);
+    void Bounce();
     void TapSleepingChicken(const ChickItem& chick);
     /// A tap that the nest gives itself, with no finger to lift afterwards.
     void TapByItself(bool disableTapSound);
     void ReleaseTappedPose(bool managerTap);
-    void OnStartSleep(bool zeroWakeUpSteps);
+    void OnStartSleep(const ChickItem& chick, bool zeroWakeUpSteps);
     void OnEndSleep();
     void RefreshSleep(bool zeroWakeUpSteps);
 
@@ -213,9 +216,10 @@ private:
     void ShowChickenOffer(const ChickData& best);
     void OnStarLevelReached();
 
+    void StartHatchBarEffect();
     Routine HatchBarAbilityEffect();
     Routine StressBarAbilityEffect();
-    void AddMutation(ChickItem& chick, const MutationData& mutation, float stress);
+    void AnnounceMutation(const MutationData& mutation);
     void MutationCheck(float delay);
 
     /// The lockout that all nests share on the sound of a hen taking off.

@@ -19,6 +19,7 @@ class Image;
 class ParticleSystem;
 class TransformBounce;
 struct AudioEventData;
+struct Mutation;
 
 /// One hen or her egg: turns what her nest tells her into animation, particles and sound. The object's origin is the
 /// bottom centre of her body; seated, she is about 150 units each way.
@@ -38,6 +39,7 @@ public:
     Template musicalNoteParticles;
     /// Feather bursts, used in turn.
     std::vector<Handle<SceneObject>> layEggParticlePool;
+    Handle<ParticleSystem> tapFeathers;
     Handle<SceneObject> profitBoostParticleObject;
     Handle<SceneObject> readyToGoBoomParticleObject;
 
@@ -48,6 +50,7 @@ public:
     const AudioEventData* eggTapSound = nullptr;
     const AudioEventData* hatchSound = nullptr;
     const AudioEventData* stirSound = nullptr;
+    const AudioEventData* wakeSound = nullptr;
     Handle<AudioSource> stressSoundLoop;
     Handle<AudioSource> flySoundLoop;
     Handle<AudioSource> goldenRoastStressSoundLoop;
@@ -59,6 +62,7 @@ public:
     void SetHSVColor(const HSVColor& col);
     /// Sets the brightness to a share of her own colour's.
     void SetHSVColorValueWithMultiplier(float multiplier);
+    void ShowMutations(const std::vector<Mutation>& mutations);
     void SetSortingLayer(std::string_view layerName);
 
     void SetEggState(bool state);

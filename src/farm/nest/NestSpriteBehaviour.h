@@ -14,9 +14,6 @@ public:
 
     /// With the effect, the picture changes a moment later, behind a burst of particles.
     void ChangeNestSprite(int nestLevel, bool useParticleEffect);
-
-private:
-    void ShowLevel(int nestLevel);
 };
 
 }  // namespace henvale

@@ -7,7 +7,7 @@
 
 namespace henvale {
 
-class GridLayout;
+class LineLayout;
 class SelectEggListItemBehaviour;
 
 /// Lists every type of hen for the empty nest whose plus button was pressed, and opens at the best one on offer.
@@ -15,7 +15,7 @@ class SelectEggDialog final : public DialogView<SelectEggDialog> {
 public:
     Handle<SceneObject> listItemContainer;
     Handle<SceneObject> scrollRect;
-    Handle<GridLayout> layoutGroup;
+    Handle<LineLayout> layoutGroup;
     Template rowTemplate;
 
     std::vector<Handle<SelectEggListItemBehaviour>> eggItems;

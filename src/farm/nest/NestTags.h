@@ -1,0 +1,19 @@
+#pragma once
+
+/// The tags by which the tutorials find the parts of a nest.
+namespace henvale::NestTags {
+
+/// On the place in the grid whose nest the first tutorial uses.
+inline constexpr const char* TUTORIAL_SLOT = "TutorialSlotTarget";
+
+// On the plus button
+inline constexpr const char* FIRST_PLUS_SIGN = "TutorialBuyFirstChickenPlusSign";
+inline constexpr const char* NEW_EGG_PLUS_SIGN = "TutorialNewEggPlusSign";
+
+// On the item container
+inline constexpr const char* EGG = "Egg";
+inline constexpr const char* CHICKEN = "Chicken";
+inline constexpr const char* TUTORIAL_EGG = "TutorialEggTarget";
+inline constexpr const char* CHICKEN_TO_ROAST = "TutorialChickenToRoast";
+
+}  // namespace henvale::NestTags

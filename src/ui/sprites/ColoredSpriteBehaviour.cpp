@@ -1,0 +1,22 @@
+#include "ui/sprites/ColoredSpriteBehaviour.h"
+
+#include "platform/graphics/Image.h"
+#include "platform/scene/SceneObject.h"
+
+namespace henvale {
+
+void ColoredSpriteBehaviour::SetHSVColor(const HSVColor& col, float alpha) {
+    _color = col;
+    for (const Handle<Image>& image : coloredSprites) {
+        image->material = {.hueShift = col.HUE, .saturation = col.saturation, .value = col.value, .alpha = alpha};
+    }
+}
+
+void ColoredSpriteBehaviour::ChangeColorValue(float newValue) {
+    for (const Handle<Image>& image : coloredSprites) {
+        if (!nameFilter.empty() && image->Object().name == nameFilter) return;
+        image->material.value = newValue;
+    }
+}
+
+}  // namespace henvale
