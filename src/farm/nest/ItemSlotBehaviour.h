@@ -66,7 +66,6 @@ public:
 
     // Taps, laying and sleep (NestLife.cpp)
 
-    Template physEggTemplate;
     const AudioEventData* placeEggSound = nullptr;
     int wakeUpSteps = 3;
     bool autoHatch = true;

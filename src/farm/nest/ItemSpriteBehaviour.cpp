@@ -124,6 +124,10 @@ void ItemSpriteBehaviour::SetEggState(bool state) {
     eggAnim->Object().SetActive(state);
 }
 
+void ItemSpriteBehaviour::DropIntoNest() {
+    TriggerIfShown(*eggAnim, "Drop");
+}
+
 void ItemSpriteBehaviour::SetHatchProg(float prog) {
     eggAnim->SetFloat("hatchState", prog * HATCH_STAGES);
 }

@@ -67,6 +67,7 @@ public:
 
     void SetEggState(bool state);
     void SetChickState(bool state) { SetEggState(!state); }
+    void DropIntoNest();
     void SetHatchProg(float prog);
     void OnTappedEgg();
     void OnHatch(bool disableEffects);

@@ -46,6 +46,7 @@ void ItemSlotBehaviour::OnEggStateStart(ChickItem& chick) {
     if (isThisChickenGoBoomMissionSlot) {
         ShowBars(false, false, false);
     } else if (slotParent->IsActive()) {
+        if (currentSprite) currentSprite->DropIntoNest();
         After(EGG_DROP_SECONDS, [this] { OnEggPlaced(); });
     }
 }
@@ -188,7 +189,7 @@ void ItemSlotBehaviour::OnLayEgg() {
 
     if (!_eggStartPoint && !PlayView::playViewHidden) _eggStartPoint = Object().WorldPosition();
     const bool golden = Random::Value() <= GameEconomy::GetGoldenEggChance(*slot);
-    playView->SpawnPhysEgg(physEggTemplate, _eggStartPoint.value_or(Vec2{}), roomIndex, chick->chickDataIndex, golden);
+    playView->SpawnPhysEgg(_eggStartPoint.value_or(Vec2{}), roomIndex, chick->chickDataIndex, golden);
 
     if (currentSprite) currentSprite->OnLayEgg(!IsThisRoomCurrentlyActive());
     if (autoHatch) StartHatch();

@@ -25,7 +25,7 @@ void SelectEggDialog::OnOpened() {
     }
     const LineLayoutSettings& list = layoutGroup->settings;
     const float margin = list.padding.top + list.padding.bottom + 2 * list.spacing;
-    Utility::SnapTo(*_bestEggRectTransform, *scrollRect, *listItemContainer, margin);
+    Utility::SnapTo(*_bestEggRectTransform, *scrollRect, margin);
 }
 
 void SelectEggDialog::UpdateList() {

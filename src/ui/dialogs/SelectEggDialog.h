@@ -8,13 +8,14 @@
 namespace henvale {
 
 class LineLayout;
+class ScrollView;
 class SelectEggListItemBehaviour;
 
 /// Lists every type of hen for the empty nest whose plus button was pressed, and opens at the best one on offer.
 class SelectEggDialog final : public DialogView<SelectEggDialog> {
 public:
     Handle<SceneObject> listItemContainer;
-    Handle<SceneObject> scrollRect;
+    Handle<ScrollView> scrollRect;
     Handle<LineLayout> layoutGroup;
     Template rowTemplate;
 
