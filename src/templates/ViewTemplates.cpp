@@ -1,7 +1,9 @@
 #include "templates/ViewTemplates.h"
 
 #include "platform/scene/SceneObject.h"
+#include "templates/nest/NestTemplates.h"
 #include "ui/Layers.h"
+#include "ui/dialogs/SelectEggDialog.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
@@ -12,6 +14,7 @@ void RegisterViews([[maybe_unused]] ViewManager& views) {
     // The farm
 
     // Nests
+    views.Register<SelectEggDialog>(BuildSelectEggDialog);
 
     // Room managers and missions
 

@@ -1,8 +1,8 @@
 #include "templates/play/PlayScreen.h"
 
-
 #include "core/data/AudioLibrary.h"
 #include "core/records/Room.h"
+#include "farm/nest/NestTags.h"
 #include "farm/nest/SlotGrid.h"
 #include "farm/play/PlayView.h"
 #include "farm/play/SellAllButtonBehaviour.h"
@@ -42,6 +42,7 @@ void AddSlotGrids(PlayView& view) {
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         view.slotGrids.emplace_back(BuildSlotGrid(grids.AddChild("SlotGrid" + std::to_string(room)), room));
     }
+    view.slotGrids.front()->slotContainers.front()->tag = NestTags::TUTORIAL_SLOT;
     view.nestTemplate = NestTemplate();
     view.nestSprites = NestSprites();
     view.nestLevelUpParticlePrefab = NestLevelUpParticles();
@@ -50,14 +51,16 @@ void AddSlotGrids(PlayView& view) {
 SceneObject& AddSellButton(SceneObject& parent) {
     SceneObject& object = parent.AddChild("Sell").Place({0, SELL_Y}, SELL_SIZE);
     auto& sell = object.Add<SellAllButtonBehaviour>();
-    sell.animator = object.Add<Animator>(
-        FlagGraph("Pulse", {.on = Clip().Loop().Scale(Clip::SELF, Keys::Swing(1, 1.035f, 1.2f))}), Animator::Posing::COSMETIC);
+    sell.animator =
+        object.Add<Animator>(FlagGraph("Pulse", {.on = Clip().Loop().Scale(Clip::SELF, Keys::Swing(1, 1.035f, 1.2f))}),
+                             Animator::Posing::COSMETIC);
 
-    const kit::ButtonParts parts = kit::Button(object, {.name = "SellAllButton",
-                                                        .label = "SELL",
-                                                        .fontSize = 54,
-                                                        .size = SELL_SIZE,
-                                                        .onClick = Bind(sell, &SellAllButtonBehaviour::OnSellAllPressed)});
+    const kit::ButtonParts parts =
+        kit::Button(object, {.name = "SellAllButton",
+                             .label = "SELL",
+                             .fontSize = 54,
+                             .size = SELL_SIZE,
+                             .onClick = Bind(sell, &SellAllButtonBehaviour::OnSellAllPressed)});
     parts.label.Object().Place({82, 0}, {130, 70}, Anchor::LEFT);
     sell.buttonGraphic = parts.face;
 
