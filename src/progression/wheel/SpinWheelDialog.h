@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data/SpinWheelItemData.h"
+#include "ui/views/DialogView.h"
+
+namespace henvale {
+
+class Button;
+class SpinWheelBehaviour;
+class Text;
+
+/// The prize wheel: a video buys one of the player's few spins, and the prize goes to the reward dialog.
+class SpinWheelDialog : public DialogView<SpinWheelDialog> {
+public:
+    Handle<SpinWheelBehaviour> spinWheel;
+    Handle<Text> spinsLeftLabel;
+    Handle<Text> refillTimerLabel;
+    /// Either starts a spin.
+    Handle<Button> spinButton;
+    Handle<Button> spinButton2;
+    Handle<SceneObject> collectRewardOverlay;
+    /// The slices, in their order around the wheel.
+    std::vector<SpinWheelItemData> rewardsData;
+
+    /// A video has been asked for and has not ended.
+    bool adStarted = false;
+
+    void OnOpened() override;
+
+    void OnRollPressed();
+    void OnAdFinished();
+    void OnWatchAdFailed();
+    void StartSpin();
+    void OnSpinComplete(const SpinWheelItemData& reward);
+
+private:
+    void Update() override;
+    void ActionAfterButtonCooldown() override;
+
+    void UpdateUI();
+};
+
+}  // namespace henvale
