@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "platform/scene/Engine.h"
+#include "support/Farm.h"
+
+namespace henvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A blue hen lays an egg worth 20 every five seconds.
+constexpr float PER_SECOND = 4;
+
+/// One hen, with the cooldown of the launch over and nothing in the pile or the wallet.
+class TimeAway : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Wait(7s);
+        Settle();
+    }
+
+    void Settle() {
+        game.Controller().SellEggPileQuietly();
+        game.State().softMoneyAmount.amount = 0;
+    }
+
+    float Offered() const { return game.Controller().GetSoftCurrencyEarnedSinceLastPlay().amount; }
+
+    /// Presses a button of the offline dialog, and collects what comes of it.
+    void Collect(const std::string& button) {
+        game.Wait(1.1s);
+        game.Tap("OfflineEarningsDialog/" + button);
+        game.WaitUntil([&] { return game.IsOpen("CollectRewardDialog"); }, 20s);
+        game.Wait(1.5s);
+        game.Tap("CollectRewardDialog/CollectButton");
+        game.Wait(3s);
+        EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    }
+
+    Driver game{Farm().WithHen(0, ChickType::BLUE).With([](GameState& s) {
+        s.statistics.freeAdSkips = 99;
+        s.statistics.lifetimePlayTime = TimeSpan::FromMinutes(2);
+    })};
+};
+
+TEST_F(TimeAway, AShortAbsenceIsPaidWithoutADialogOrNotAtAll) {
+    game.Background(9s);
+    EXPECT_EQ(game.Money(), 0);
+    game.Background(11s);
+    EXPECT_EQ(game.Money(), 11 * PER_SECOND);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    EXPECT_EQ(game.State().statistics.lifetimeOfflineEarnings, 0);
+}
+
+TEST_F(TimeAway, TenMinutesPayWhatTheHenLaid) {
+    game.Background(10min);
+    EXPECT_EQ(game.Money(), 0);
+    Collect("CollectButton");
+    EXPECT_EQ(game.Money(), 600 * PER_SECOND);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(TimeAway, AVideoDoublesIt) {
+    game.Background(10min);
+    Collect("WatchAdButton");
+    EXPECT_EQ(game.Money(), 2 * 600 * PER_SECOND);
+    EXPECT_EQ(game.State().statistics.lifetimeOfflineEarnings, game.Money());
+}
+
+TEST_F(TimeAway, AFailedVideoPaysItPlain) {
+    game.SetAds(AdCondition::FAIL);
+    game.Background(10min);
+    Collect("WatchAdButton");
+    EXPECT_EQ(game.Money(), 600 * PER_SECOND);
+}
+
+TEST_F(TimeAway, AClockTurnedBackPaysNothing) {
+    game.Background(-10min);
+    game.Restart(-10min);
+    EXPECT_EQ(game.Money(), 0);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+}
+
+TEST_F(TimeAway, AHenEarnsUntilSheFallsAsleep) {
+    const float awakeSeconds = game.Slot(0).item()->type->sleepDelayMinutes * 60;
+    game.Restart(24h);
+    EXPECT_TRUE(game.Slot(0).item()->state.sleeping);
+    EXPECT_NEAR(Offered(), awakeSeconds * PER_SECOND, 15 * PER_SECOND);
+}
+
+TEST_F(TimeAway, ASecondReturnWithinTheCooldownPaysNothing) {
+    game.Background(30s);
+    Settle();
+    game.Background(30s);
+    game.Restart(10min);
+    EXPECT_EQ(game.Money(), 0);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    EXPECT_TRUE(game.Logged("to prevent cheating"));
+}
+
+TEST_F(TimeAway, UncollectedEarningsSurviveAnotherAbsenceAndQuitting) {
+    game.Background(5min);
+    game.Wait(7s);
+    Settle();
+    game.Background(3min);
+    EXPECT_EQ(Offered(), 480 * PER_SECOND);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView", "OfflineEarningsDialog"));
+
+    game.Restart();
+    EXPECT_EQ(game.Money(), 480 * PER_SECOND);
+}
+
+TEST_F(TimeAway, CountsFromLeavingWhenTheAppIsClosedLater) {
+    game.GetEngine().EnterBackground();
+    game.device.clock.Advance(TimeSpan::FromMinutes(10));
+    game.Restart();
+    EXPECT_NEAR(Offered(), 600 * PER_SECOND, 5 * PER_SECOND);
+}
+
+}  // namespace
+}  // namespace henvale

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "core/save/ConfigManager.h"
+#include "drive/Driver.h"
+#include "platform/device/DataFolder.h"
+#include "platform/scene/Application.h"
+#include "support/Farm.h"
+
+namespace henvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Session, TheFirstLaunchStartsANewGameAndSavesItAfterFifteenSeconds) {
+    Driver game;
+    EXPECT_EQ(game.Money(), 25);
+    EXPECT_TRUE(*GameController::firstPlaySession);
+    EXPECT_EQ(game.State().upgrades.size(), ItemDatabase::Get().upgradeTypes.size());
+    EXPECT_EQ(game.State().rooms.size(), 7U);
+    EXPECT_EQ(game.Controller().HowManyRoomsAreUnlocked(), 1);
+
+    game.Wait(14s);
+    EXPECT_FALSE(DataFolder::Exists(GameController::SAVE_FILE_NAME));
+    game.Wait(2s);
+    EXPECT_TRUE(DataFolder::Exists(GameController::SAVE_FILE_NAME));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Session, AGameLeftInItsFirstTutorialStartsOver) {
+    const Driver game{Farm().WithHen(0).WithMoney(500).With([](GameState& s) { s.startTutorialComplete = false; })};
+    EXPECT_EQ(game.Money(), 25);
+    EXPECT_TRUE(game.Slot(0).isEmpty);
+}
+
+TEST(Session, AnUnreadableSaveIsKeptBesideTheNewGame) {
+    Driver game({.prepare = [] { DataFolder::Write(GameController::SAVE_FILE_NAME, "not a save"); }});
+    EXPECT_EQ(game.Money(), 25);
+    game.Restart();
+    EXPECT_EQ(DataFolder::Read("henvale.pipwick.unreadable"), "not a save");
+}
+
+TEST(Session, QuittingSellsThePileAndKeepsTheFarm) {
+    Driver game{Farm().WithRooms(2).WithHen(3, ChickType::BLUE, 1).WithNestLevel(3, 30, 1)};
+    game.Wait(12s);
+    ASSERT_EQ(game.Money(), 0);
+
+    game.Restart();
+    EXPECT_GT(game.Money(), 0);
+    EXPECT_EQ(game.Slot(3, 1).item()->type->chickType, ChickType::BLUE);
+    EXPECT_EQ(game.Slot(3, 1).upgradeLevel, 30);
+    EXPECT_EQ(game.State().statistics.playSessionCount, 3);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Session, DyingLosesOnlyWhatCameAfterTheLastGoodSave) {
+    for (const WriteFault fault : {WriteFault::CANNOT_CREATE, WriteFault::DISK_FULL, WriteFault::CANNOT_RENAME}) {
+        Driver game{Farm()};
+        game.Controller().AddMoney({Currency::HARD, 7});
+        game.Wait(16s);
+        DataFolder::InjectFault(fault);
+        game.Controller().AddMoney({Currency::HARD, 100});
+        game.Wait(15s);
+        EXPECT_THAT(game.Errors(), testing::Not(IsEmpty()));
+        game.Kill();
+        EXPECT_EQ(game.Money(Currency::HARD), 7);
+    }
+}
+
+TEST(Session, StartUpMendsOldRoomsAndSettings) {
+    const Farm farm = Farm().WithHen(2).With([](GameState& s) { s.rooms[0].title = "Farmhouse"; });
+    Driver game{farm, {.prepare = [] { ConfigManager::SaveAppSettings({.targetFrameRate = 45}); }}};
+    EXPECT_EQ(game.State().rooms[0].title, "Barn");
+    EXPECT_TRUE(game.State().rooms[4].isKitchen);
+    EXPECT_FALSE(game.Slot(2).isEmpty);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(ConfigManager::LoadAppSettings().targetFrameRate, 60);
+
+    game.Load(Farm(farm).With([](GameState& s) { s.forceRecreateRoomsOnce = true; }).ToJson());
+    EXPECT_TRUE(game.Slot(2).isEmpty);
+    EXPECT_FALSE(game.State().forceRecreateRoomsOnce);
+}
+
+TEST(Session, PlayTimeIsCountedInWholeTicks) {
+    Driver game{Farm()};
+    const TimeSpan& played = game.State().statistics.sessionPlayTime;
+    game.WaitUntil([&] { return played.TotalSeconds() > 33.9; }, 40s);
+    EXPECT_EQ(played, TimeSpan::FromSeconds(34));
+}
+
+TEST(Session, TheTabCooldownRunsFromTheLastTap) {
+    Driver game{Farm()};
+    game.Wait(1s);
+    game.Controller().StartTabCooldown();
+    game.Wait(0.12s);
+    game.Controller().StartTabCooldown();
+    EXPECT_NEAR(game.WaitUntil([&] { return !game.Controller().UiTabsOnCooldown(); }), 0.2, 0.06);
+}
+
+TEST(Rooms, EachOffersStarsUpToItsBestHen) {
+    const Driver game{Farm()};
+    EXPECT_THAT(game.Controller().GetSlotUpgradeMilestoneListForThisRoom(), testing::SizeIs(3));
+    game.Controller().SetRoomIndex(6);
+    EXPECT_THAT(game.Controller().GetSlotUpgradeMilestoneListForThisRoom(), testing::SizeIs(10));
+    EXPECT_EQ(*GameController::currentRoomLevel, 3);
+}
+
+TEST(Rooms, AManagerTapsTheNestsOfAHiddenRoomInTurn) {
+    Driver game{Farm().WithRooms(2).WithHen(0, ChickType::WHITE, 1).WithHen(4, ChickType::WHITE, 1).WithManager(0, 1)};
+    const auto secondsUntilTapOf = [&](int nest) {
+        const DateTime& lastTap = game.Slot(nest, 1).item()->state.lastTapTime;
+        return game.WaitUntil([&lastTap, before = lastTap] { return lastTap != before; });
+    };
+    const double step = 1.0 / ItemDatabase::Get().roomManagers[0].tapFrequency;
+    game.Wait(0.2s);
+    secondsUntilTapOf(0);
+    EXPECT_NEAR(secondsUntilTapOf(4), 4 * step, 0.15);
+    EXPECT_NEAR(secondsUntilTapOf(0), 5 * step, 0.15);
+}
+
+}  // namespace
+}  // namespace henvale
