@@ -26,6 +26,13 @@ constexpr std::size_t FIRST_WHEEL_TICK = 8;
 constexpr float TAB_COOLDOWN_STEP = 0.05f;
 constexpr double SECONDS_AWAY_FOR_GIFT_CHECK = 10;
 
+GameState WithEarnings(GameState state, float amount) {
+    state.softMoneyAmount.amount += amount;
+    state.statistics.lifetimeSoftMoneyEarned += amount;
+    state.statistics.softMoneyEarnedSinceLastPrestige += amount;
+    return state;
+}
+
 }  // namespace
 
 GameController* GameController::Instance() {
@@ -88,7 +95,13 @@ void GameController::SaveGameState() {
         gameState->lastPlayTime = DateTime::Now();
         gameState->lastPauseTime = DateTime::UtcNow();
     }
-    GameStateSerializer::SerializeGameState(*gameState, gameStateFileName);
+    if (_offlineEarningsUncollected) {
+        // The save ends the time away, so it has to hold that time's earnings in case the app dies now.
+        GameState paid = WithEarnings(*gameState, _softCurrencyEarnedSinceLastPlay.amount);
+        GameStateSerializer::SerializeGameState(paid, gameStateFileName);
+    } else {
+        GameStateSerializer::SerializeGameState(*gameState, gameStateFileName);
+    }
     if (AdBoostTimeLeft() < TimeSpan::FromMinutes(1) && CancelAdBoostNotification()) {
         Log::Info("Cancelled ad boost notification due to < 1 minute left...");
     }

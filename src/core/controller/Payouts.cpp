@@ -98,7 +98,7 @@ void GameController::OnCollectedSpecialEgg(SpecialEggBehaviour& eggItem) {
     if (eggItem.eggType == SpecialEggBehaviour::EggTypes::MISSION) {
         OpenNextMission();
     } else if (const std::shared_ptr<RewardItem> reward = RewardInside(eggItem.eggType)) {
-        reward->icon = eggItem.GetSprite();
+        reward->icon = eggItem.sprite;
         reward->canDoubleWithAd = true;
         CollectRewardDialog::SetRewardItem(reward);
         CollectRewardDialog::Show();

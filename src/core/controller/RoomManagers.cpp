@@ -49,7 +49,7 @@ Routine GameController::StartRoomManager(int managedRoomIndex) {
         if (!manager) break;
 
         if (auto* button = RoomManagerSlotBehaviour::Instance(); button && managedRoomIndex == _roomIndex) {
-            button->UpdateRoomManagerSlotStatus(room);
+            button->UpdateRoomManagerSlotStatus(&room);
         }
         const ItemSlot& slot = room.itemSlots[cursor];
         if (const Handle<ItemSlotBehaviour> nest = slot.itemSlotBehaviour; nest && !slot.isEmpty) {

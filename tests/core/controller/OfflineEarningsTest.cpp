@@ -112,6 +112,13 @@ TEST_F(TimeAway, UncollectedEarningsSurviveAnotherAbsenceAndQuitting) {
     EXPECT_EQ(game.Money(), 480 * PER_SECOND);
 }
 
+TEST_F(TimeAway, UncollectedEarningsSurviveTheAppsDeath) {
+    game.Background(5min);
+    game.GetEngine().EnterBackground();
+    game.Kill();
+    EXPECT_EQ(game.Money(), 300 * PER_SECOND);
+}
+
 TEST_F(TimeAway, CountsFromLeavingWhenTheAppIsClosedLater) {
     game.GetEngine().EnterBackground();
     game.device.clock.Advance(TimeSpan::FromMinutes(10));
