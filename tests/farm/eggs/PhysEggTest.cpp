@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "@Heap"
+#include "@RigidBody"
+#include "support/Farm.h"
+#include "support/Pile.h"
+
+namespace henvale {
+namespace {
+
+TEST(PhysEgg, AHundredEggsMakeAHeapClearOfTheNestsAndTheSellButton) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    for (int batch = 0; batch < 33; ++batch) {
+        Lay({.count = 3});
+        game.Wait(0.1s);
+    }
+    game.Wait(2s);
+
+    const float lowest = game.Get("SellAllButton").ScreenRect().max.y;
+    const float highest = game.Get("Nest7").ScreenRect().min.y;
+    int aboveTheFirstTwoRows = 0;
+    for (const auto& egg : *PlayView::physEggs) {
+        EXPECT_TRUE(egg->IsAtRest());
+        EXPECT_FALSE(egg->body->IsSimulated());
+        const float y = egg->Object().ScreenPosition().y;
+        EXPECT_THAT(y, testing::AllOf(testing::Gt(lowest), testing::Lt(highest)));
+        if (y > lowest + 70) ++aboveTheFirstTwoRows;
+    }
+    EXPECT_GT(aboveTheFirstTwoRows, 20);
+}
+
+TEST(PhysEgg, EggsRestFromTheFiftiethOnAndACrowdedRoomHidesItsOldest) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    const PhysEggBehaviour& golden = Lay({.golden = true});
+    const PhysEggBehaviour& oldest = Lay();
+    Lay({.count = 47});
+    game.Wait(3s);
+    EXPECT_FALSE(oldest.IsAtRest());
+
+    Lay();
+    game.Wait(0.2s);
+    EXPECT_TRUE(oldest.IsAtRest());
+
+    Lay({.count = 70});
+    game.Wait(3s);
+    EXPECT_EQ(ItemsInSight(), PhysEggBehaviour::MAX_EGGS_UNTIL_MAKING_PERMANENTLY_INVISIBLE);
+    EXPECT_TRUE(oldest.IsPermanentlyInvisible());
+    EXPECT_FALSE(golden.IsPermanentlyInvisible());
+    EXPECT_EQ(oldest.GetValue(), EggValueOf(ChickType::WHITE));
+}
+
+TEST(PhysEgg, BoostsRaiseAllButAGoldenEgg) {
+    Driver game{Farm().WithRooms(4)};
+    game.Wait(0.5s);
+    const PhysEggBehaviour& plain = Lay({.type = ChickType::GREEN, .room = 3});
+    const PhysEggBehaviour& golden = Lay({.type = ChickType::GREEN, .room = 3, .golden = true});
+    const PhysEggBehaviour& goldenRoast = DropRoast(0, true);
+    game.Controller().OnEnableAdBoost();
+    Game::Economy().StartTemporaryProfitBoost(3);
+
+    const float egg = EggValueOf(ChickType::GREEN);
+    EXPECT_FLOAT_EQ(plain.GetValue(), egg * 2 * 3 * GameEconomy::GetRoomProfitMultiplier(3));
+    EXPECT_FLOAT_EQ(golden.GetValue(), egg * 250);
+    EXPECT_FLOAT_EQ(goldenRoast.GetValue(), GameEconomy::GetRoastValue(0, 0) * 2.5f * 2 * 3);
+}
+
+TEST(PhysEgg, IsCreditedOnlyOnce) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    PhysEggBehaviour& egg = Lay({.type = ChickType::BLUE});
+    EXPECT_EQ(egg.OnCollect(), EggValueOf(ChickType::BLUE));
+    EXPECT_EQ(egg.OnCollect(), 0);
+    EXPECT_EQ(game.Money(), EggValueOf(ChickType::BLUE));
+}
+
+TEST(PhysEgg, CooksOnceAndComesBackFromThePoolAsAPlainEgg) {
+    Driver game{Farm().WithRooms(2)};
+    game.Wait(0.5s);
+    PlayView& view = *PlayView::Instance();
+    const PhysEggBehaviour& egg = Lay({.golden = true});
+    const float worth = egg.GetValue();
+    const PhysEggBehaviour& fallingRoast = DropRoast();
+    view.EggsToOmelettes(0, OmeletteLevelType::WHITE);
+    EXPECT_FALSE(fallingRoast.IsAnOmelette());
+
+    game.Tap("Room1");
+    game.Wait(2s);
+    EXPECT_EQ(ItemsInSight(), 0) << "the omelette belongs to the room that was left";
+    view.EggsToOmelettes(0, OmeletteLevelType::SILVER);
+    EXPECT_EQ(egg.GetValue(), 2 * worth);
+    EXPECT_TRUE(fallingRoast.IsAnOmelette());
+    EXPECT_FALSE(view.IsThereAnyOmeletteTransformableEggsInAnyRoom());
+
+    game.Tap("SellAllButton");
+    game.Wait(0.6s);
+    ASSERT_EQ(&Lay({.room = 1}), &egg);
+    EXPECT_EQ(egg.image->sprite, egg.eggSprite);
+    EXPECT_FALSE(egg.IsGoldenEgg() || egg.IsAnOmelette());
+    EXPECT_EQ(ItemsInSight(), 1);
+}
+
+}  // namespace
+}  // namespace henvale

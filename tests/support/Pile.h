@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+
+#include "drive/Driver.h"
+#include "farm/eggs/PhysEggBehaviour.h"
+#include "farm/play/PlayView.h"
+#include "platform/graphics/Image.h"
+
+namespace henvale {
+
+struct LaidEggs {
+    int count = 1;
+    ChickType type = ChickType::WHITE;
+    int room = 0;
+    bool golden = false;
+};
+
+/// Drops eggs from the three columns of nests in turn, all in one frame. Returns the last.
+inline PhysEggBehaviour& Lay(const LaidEggs& eggs = {}) {
+    PhysEggBehaviour* last = nullptr;
+    for (int egg = 0; egg < eggs.count; ++egg) {
+        const Vec2 nest{static_cast<float>(egg % 3 - 1), 0};
+        last = &PlayView::Instance()->SpawnPhysEgg(nest, eggs.room, static_cast<int>(eggs.type), eggs.golden);
+    }
+    return *last;
+}
+
+/// Drops a white hen's roast in the middle of the screen.
+inline PhysEggBehaviour& DropRoast(int room = 0, bool golden = false) {
+    return *PlayView::Instance()->SpawnRoast(*Game::Controller().GetChickData(0), Scene::Root(), room, "", golden);
+}
+
+inline int PileSize() {
+    return Count(*PlayView::physEggs);
+}
+
+inline int ItemsInSight() {
+    return static_cast<int>(
+        std::ranges::count_if(*PlayView::physEggs, [](const auto& item) { return item->image->IsEnabled(); }));
+}
+
+inline float EggValueOf(ChickType type) {
+    return PhysEggBehaviour::GetBaseEggValue(static_cast<int>(type)).amount;
+}
+
+}  // namespace henvale

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "@BottomMenu"
+#include "@TopMenu"
+#include "@Button"
+#include "@ShopDialog"
+#include "support/Farm.h"
+#include "support/Pile.h"
+
+namespace henvale {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Hud, ATabOpensItsDialogInPlaceOfTheOthersOrClosesIt) {
+    Driver game{Farm()};
+    const std::pair<const char*, std::vector<std::string>> steps[] = {
+        {"ShopButton", {"PlayView", "ShopDialog"}},    {"UpgradesButton", {"PlayView", "UpgradesDialog"}},
+        {"TasksButton", {"PlayView", "TasksDialog"}},  {"MenuButton", {"PlayView", "MenuDialog"}},
+        {"GetHardButton", {"PlayView", "ShopDialog"}}, {"ShopButton", {"PlayView"}}};
+    for (const auto& [button, views] : steps) {
+        game.Wait(0.5s);
+        game.Tap(button);
+        EXPECT_EQ(game.Views(), views) << "after " << button;
+    }
+    game.Tap("TasksButton");
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView")) << "too soon after the last press";
+}
+
+TEST(Hud, AMarkedShopTabLeadsToTheMainTabAndDoesNotClose) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    game.Tap("GetHardButton");
+    game.Wait(0.5s);
+    game.Get<BottomMenu>().SetNotificationsMarker(BottomMenu::BottomMenuButtons::SHOP, true);
+    game.Tap("ShopButton");
+    EXPECT_TRUE(game.IsOpen("ShopDialog"));
+    EXPECT_EQ(*ShopDialog::currentTab, ShopDialog::ShopTab::MAIN);
+    EXPECT_FALSE(game.Find("ShopButton/Marker"));
+}
+
+TEST(Hud, ShowsANewPlayerOnlyWhatHasBeenReached) {
+    Driver game;
+    for (const char* feature : {"GetSoftButton", "AdBoostPanel", "UpgradesViewToggle", "RoomBrowser", "RoomManagerButton"}) {
+        EXPECT_FALSE(game.Find(feature)) << feature;
+    }
+    EXPECT_FALSE(game.Get<Button>("ShopButton").interactable);
+    EXPECT_TRUE(game.Get<Button>("MenuButton").interactable);
+}
+
+TEST(Hud, ACountKeepsItsPaceWhenItsTargetMovesAndWaitsWhilePaused) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    game.Controller().AddMoney({Currency::SOFT, 100});
+    game.Wait(0.5s);
+    game.Controller().AddMoney({Currency::SOFT, 900});
+    game.Wait(0.35s);
+    EXPECT_EQ(game.TextOf("SoftMoney/Amount"), "1000");
+
+    TopMenu::moneyLabelUpdatePaused = true;
+    game.Controller().RemoveMoney({Currency::SOFT, 1000});
+    game.Wait(1s);
+    EXPECT_EQ(game.TextOf("SoftMoney/Amount"), "1000");
+    TopMenu::moneyLabelUpdatePaused = false;
+    game.Wait(0.6s);
+    EXPECT_EQ(game.TextOf("SoftMoney/Amount"), "0");
+}
+
+TEST(Hud, TheMultiplierShowsFromOnePointOne) {
+    Driver game{Farm()};
+    const std::pair<float, const char*> cases[] = {{1.04f, ""}, {1.1f, "x1.1"}, {12, "x12"}, {1, ""}};
+    for (const auto& [multiplier, text] : cases) {
+        Game::Economy().StartTemporaryProfitBoost(multiplier);
+        game.Wait(0.5s);
+        EXPECT_EQ(game.TextOf("ProfitMultiplier"), text);
+    }
+}
+
+}  // namespace
+}  // namespace henvale
