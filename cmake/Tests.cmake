@@ -28,7 +28,7 @@ list(FILTER game_tests EXCLUDE REGEX "^tests/platform/")
 henvale_tests(henvale-tests SOURCES ${game_tests} USES driver SHARDS 16)
 
 henvale_sources(benchmarks bench)
-henvale_program(henvale-bench SOURCES ${benchmarks} USES driver benchmark::benchmark_main)
+henvale_program(henvale-bench SOURCES ${benchmarks} tests/support/Farm.cpp USES driver benchmark::benchmark_main)
 if(TARGET henvale-bench)
     target_include_directories(henvale-bench PRIVATE bench tests .)
 endif()

@@ -2,6 +2,7 @@
 
 #include "core/data/DesignerTables.h"
 #include "templates/effects/EffectTemplates.h"
+#include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
 #include "templates/play/EggTemplates.h"
 #include "templates/scenes/GameScene.h"
@@ -19,6 +20,7 @@ std::vector<Template> NamedTemplates() {
     std::vector<Template> templates = CurrencyParticleTemplates();
     templates.push_back(ChickenTemplate());
     templates.push_back(RoastTemplate());
+    for (Template& overlay : MissionOverlayTemplates()) templates.push_back(std::move(overlay));
     return templates;
 }
 

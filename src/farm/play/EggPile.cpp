@@ -11,8 +11,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/ObjectPool.h"
 #include "progression/missions/TempMissionOverlay.h"
-#include "progression/missions/TempMissionOverlayChickHunt.h"
 #include "progression/missions/TempMissionOverlayChickensGoBoom.h"
+#include "progression/missions/TempMissionOverlayDuckHunt.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/tasks/TaskManager.h"
 #include "progression/wheel/SpinWheelDialog.h"
@@ -79,7 +79,7 @@ PhysEggBehaviour* PlayView::SpawnRoast(const ChickData& chicken, SceneObject& ta
     }
     roast->isRoast = true;
     roast->SetChickIndex(chicken.databaseIndex);
-    if (TempMissionOverlayChickHunt::chickHuntIsRunning) {
+    if (TempMissionOverlayDuckHunt::chickHuntIsRunning) {
         roast->chickHuntRoast = true;
     } else if (TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning) {
         roast->chickenGoBoomRoast = true;

@@ -173,7 +173,7 @@ void PlayView::UnlockRoom(Room& room) {
 
 void PlayView::SetUpgradesViewVisible(bool state) {
     RoomSpecialManager* specials = RoomSpecialManager::Instance();
-    if (specials) specials->ShowRoomSpecialButtons(!state);
+    if (specials) specials->ShowSpecialButtons(!state);
     _upgradesViewVisible = state;
     UpdateRoomManagerButton();
     MakePhysEggsInvisible(state, state);

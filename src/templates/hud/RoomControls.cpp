@@ -1,6 +1,5 @@
 #include "templates/hud/Hud.h"
 
-
 #include "core/data/AudioLibrary.h"
 #include "farm/play/UpgradesViewToggle.h"
 #include "farm/rooms/RoomBrowser.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "templates/kit/Kit.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/specials/SpecialTemplates.h"
 #include "ui/audio/AudioController.h"
 #include "ui/hud/TopContent.h"
 
@@ -65,9 +65,9 @@ void BuildRoomListItem(SceneObject& root) {
     item.highlightedOverlay->SetActive(false);
 
     item.roomIcon = kit::Picture(root, {.name = "Icon", .size = {60, 60}});
-    item.lockedOverlay =
-        kit::Picture(item.roomIcon->Object(), {.name = "Lock", .art = "rooms/lock_badge", .size = {26, 32}, .at = {20, -17}})
-            .Object();
+    item.lockedOverlay = kit::Picture(item.roomIcon->Object(),
+                                      {.name = "Lock", .art = "rooms/lock_badge", .size = {26, 32}, .at = {20, -17}})
+                             .Object();
 
     SceneObject& sleeping =
         kit::Picture(root, {.name = "Sleeping", .art = "rooms/sleeping", .size = {40, 37}, .at = {22, 22}}).Object();
@@ -101,7 +101,8 @@ RoomBrowser& AddRoomBrowser(SceneObject& content) {
     SceneObject& sign = object.AddChild("RoomSign").Pin(Anchor::TOP, {0, SIGN_Y + 49}, SIGN_SIZE);
     kit::Backing(sign, "rooms/sign").sliceScale = 0.8f;
     browser.currentRoomTitle = kit::Label(
-        sign, {.name = "RoomTitle", .style = kit::Type::BUTTON, .size = {236, 52}, .at = {0, -48}, .anchor = Anchor::TOP});
+        sign,
+        {.name = "RoomTitle", .style = kit::Type::BUTTON, .size = {236, 52}, .at = {0, -48}, .anchor = Anchor::TOP});
     const Clip swing = Clip()
                            .Rotation(Clip::SELF, {{0, 0}, {0.1f, 3}, {0.28f, -2}, {0.46f, 1}, {0.62f, 0}})
                            .Scale("RoomTitle", {{0, 0.6f}, {0.25f, 1, Ease::OUT_BACK}});
@@ -147,6 +148,7 @@ void AddTopContent(SceneObject& screen) {
     BuildNestUpgradesMultiplierButton(*content.nestUpgradesMultiplierButton);
 
     content.roomManagerButton = AddCornerButton(object, "RoomManagerButton");
+    BuildRoomManagerButton(*content.roomManagerButton);
 }
 
 }  // namespace henvale

@@ -1,10 +1,12 @@
 #include "templates/hud/Hud.h"
 
-
 #include "platform/animation/Animator.h"
 #include "platform/controls/LineLayout.h"
 #include "platform/scene/CanvasGroup.h"
 #include "templates/kit/Kit.h"
+#include "templates/rewards/WheelTemplates.h"
+#include "templates/specials/SpecialTemplates.h"
+#include "templates/tasks/TaskTemplates.h"
 #include "ui/hud/LeftContent.h"
 #include "ui/hud/RightContent.h"
 #include "ui/widgets/GenericTimerPanel.h"
@@ -23,8 +25,8 @@ template <class Panel>
 Panel& AddColumn(SceneObject& screen, const char* name, Vec2 side) {
     const float outwards = side == Anchor::LEFT ? -1 : 1;
     const float width = kit::Zone::SIDE_COLUMN;
-    SceneObject& object =
-        screen.AddChild(name).Place({-outwards * width / 2, COLUMN_TOP - COLUMN_HEIGHT / 2}, {width, COLUMN_HEIGHT}, side);
+    SceneObject& object = screen.AddChild(name).Place({-outwards * width / 2, COLUMN_TOP - COLUMN_HEIGHT / 2},
+                                                      {width, COLUMN_HEIGHT}, side);
     object.SetSortingLayer(Layers::HUD);
     auto& panel = object.Add<Panel>();
     panel.canvasGroup = object.Add<CanvasGroup>();
@@ -41,7 +43,7 @@ LeftContent& AddLeftContent(SceneObject& screen) {
 
     content.timedGiftListItem = kit::Box(column, "TimedGiftItem", kit::SIDE_ITEM_SIZE);
 
-    kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE);
+    BuildLeftMenuSpinWheelItem(kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE));
 
     content.starterPackListItem = kit::Box(column, "StarterPackItem", kit::SIDE_ITEM_SIZE);
 
@@ -56,8 +58,10 @@ void AddRightContent(SceneObject& screen) {
     SceneObject& column = content.Object();
 
     content.dailyQuestItem = column.AddChild("DailyQuestItem").Pin(Anchor::TOP, {}, kit::SIDE_ITEM_SIZE);
+    BuildDailyQuestItem(*content.dailyQuestItem);
 
-    column.AddChild("Abilities").Pin(Anchor::TOP, {0, -kit::SIDE_ITEM_SIZE.y - ITEM_GAP}, ABILITIES_SIZE);
+    BuildAbilityColumn(
+        column.AddChild("Abilities").Pin(Anchor::TOP, {0, -kit::SIDE_ITEM_SIZE.y - ITEM_GAP}, ABILITIES_SIZE));
 }
 
 }  // namespace henvale

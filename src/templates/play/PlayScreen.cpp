@@ -7,10 +7,12 @@
 #include "farm/play/PlayView.h"
 #include "farm/play/SellAllButtonBehaviour.h"
 #include "farm/rooms/RoomBackgroundsContainer.h"
+#include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
 #include "templates/kit/Kit.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/specials/SpecialTemplates.h"
 #include "ui/hud/BottomContent.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
 
@@ -95,9 +97,9 @@ PlayView& AddPlayScreen(SceneObject& screen) {
     bottom.Add<BottomContent>();
     view.collectPileButtonObject = AddSellButton(bottom);
 
-    bottom.AddChild("RoomSpecials").Place(ROOM_SPECIAL_AT, ROOM_SPECIAL_SIZE);
+    BuildRoomSpecials(bottom.AddChild("RoomSpecials").Place(ROOM_SPECIAL_AT, ROOM_SPECIAL_SIZE));
 
-    object.AddChild("SpecialEgg").Place(SPECIAL_EGG_AT, kit::SIDE_ITEM_SIZE);
+    view.specialEgg = BuildSpecialEgg(object.AddChild("SpecialEgg").Place(SPECIAL_EGG_AT, kit::SIDE_ITEM_SIZE));
     return view;
 }
 

@@ -1,17 +1,19 @@
 #include "templates/scenes/GameScene.h"
 
-
 #include "farm/play/PlayView.h"
 #include "platform/scene/ObjectPool.h"
+#include "services/startup/SocialManager.h"
 #include "templates/ControllerTemplate.h"
 #include "templates/ViewTemplates.h"
 #include "templates/effects/AudioTemplates.h"
 #include "templates/effects/EffectTemplates.h"
 #include "templates/hud/Hud.h"
+#include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
 #include "templates/play/EggTemplates.h"
 #include "templates/play/PlayScreen.h"
-#include "services/startup/SocialManager.h"
+#include "templates/specials/SpecialTemplates.h"
+#include "templates/tasks/TaskTemplates.h"
 #include "templates/tutorial/TutorialTemplates.h"
 #include "ui/hud/LeftContent.h"
 #include "ui/hud/TooltipBehaviour.h"
@@ -33,13 +35,15 @@ void AddFarm(SceneObject& screen) {
 
 // The hooks run in this order. The controller needs the abilities when it wakes, and all the rest needs its state.
 void BuildGameScene(SceneObject& screen) {
-    screen.AddChild("AbilityManager");
+    AddAbilityManager(screen.AddChild("AbilityManager"));
 
     SceneObject& controller = screen.AddChild("GameController");
     AddGameController(controller);
+    AddTaskManagers(controller);
 
     SceneObject& managers = screen.AddChild("Managers");
     AddNestManagers(managers);
+    AddMissionManager(managers);
     managers.Add<SocialManager>();
     AddQuestManager(screen);
 

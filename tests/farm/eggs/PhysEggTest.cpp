@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "@Heap"
-#include "@RigidBody"
+#include "farm/eggs/Heap.h"
+#include "platform/physics/RigidBody.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "@CollectRewardDialog"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "@Toggle"
-#include "@DrawList"
-#include "@UpgradesViewToggle"
-#include "@LeftContent"
-#include "@QuestManager"
+#include "farm/play/UpgradesViewToggle.h"
+#include "platform/controls/Toggle.h"
+#include "platform/scene/DrawList.h"
+#include "progression/tutorial/QuestManager.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
+#include "ui/hud/LeftContent.h"
 
 namespace henvale {
 namespace {
@@ -52,9 +52,8 @@ TEST(PlayView, NoOtherControlReachesOverANest) {
 }
 
 TEST(PlayView, ARoomIsBoughtForCoinsOrCash) {
-    Driver game{Farm().With([](GameState& state) {
-        state.reachedFirstRoomPurchase = state.kitchenUnlockedTutorial = false;
-    })};
+    Driver game{
+        Farm().With([](GameState& state) { state.reachedFirstRoomPurchase = state.kitchenUnlockedTutorial = false; })};
     game.Wait(0.5s);
     const std::vector<Room>& rooms = game.State().rooms;
     game.Tap("Room2");

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "@BottomMenu"
-#include "@TopMenu"
-#include "@Button"
-#include "@ShopDialog"
+#include "platform/controls/Button.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
+#include "ui/hud/BottomMenu.h"
+#include "ui/hud/TopMenu.h"
+#include "ui/shop/ShopDialog.h"
 
 namespace henvale {
 namespace {
@@ -41,7 +41,8 @@ TEST(Hud, AMarkedShopTabLeadsToTheMainTabAndDoesNotClose) {
 
 TEST(Hud, ShowsANewPlayerOnlyWhatHasBeenReached) {
     Driver game;
-    for (const char* feature : {"GetSoftButton", "AdBoostPanel", "UpgradesViewToggle", "RoomBrowser", "RoomManagerButton"}) {
+    for (const char* feature :
+         {"GetSoftButton", "AdBoostPanel", "UpgradesViewToggle", "RoomBrowser", "RoomManagerButton"}) {
         EXPECT_FALSE(game.Find(feature)) << feature;
     }
     EXPECT_FALSE(game.Get<Button>("ShopButton").interactable);
