@@ -91,7 +91,7 @@ void BottomMenu::OnShopButtonPressed() {
     if (ShopDialog::IsOpen()) {
         ShopDialog::Instance()->OnMainTabPressed();
     } else {
-        ShopDialog::currentTab = ShopDialog::ShopTab::MAIN;
+        ShopDialog::currentTab = ShopDialog::Tabs::MAIN;
         ShopDialog::Show();
     }
     SetNotificationsMarker(Tab::SHOP, false);

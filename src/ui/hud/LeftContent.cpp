@@ -28,7 +28,7 @@ void LeftContent::SetTimedGiftActive(bool active) {
 
 void LeftContent::SetStarterPackActive(bool state, int starterPackDatabaseIndex) {
     if (auto* item = starterPackListItem->Get<StarterPackListItemBehaviour>()) {
-        item->starterPackDatabaseIndex = starterPackDatabaseIndex;
+        item->SetStarterPackDatabaseIndex(starterPackDatabaseIndex);
     }
     if (!state || Game::State().shopTutorialComplete) starterPackListItem->SetActive(state);
 }
