@@ -7,6 +7,7 @@ namespace henvale {
 /// A fade that an `ImageEffectHandler` plays.
 struct ImageEffectData {
     float duration = 0.1f;
+    bool loop = false;  ///< A fade plays once either way.
     Curve curve;
 
     const Curve& GetCurve() const { return curve; }

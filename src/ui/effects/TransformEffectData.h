@@ -17,6 +17,8 @@ struct TransformEffectData {
 
     /// The routine that plays the effect on the handler's object. The effect must outlive it.
     virtual Routine StartEffect(TransformEffectHandler& target) const = 0;
+    /// Nothing to do: an effect ends with its routine.
+    void EndEffect() const {}
 
     float EvaluateFrom(double startTime) const;
     float EvaluateAt(float progress) const { return curve.Evaluate(progress); }
