@@ -35,7 +35,7 @@ TEST(Hud, AMarkedShopTabLeadsToTheMainTabAndDoesNotClose) {
     game.Get<BottomMenu>().SetNotificationsMarker(BottomMenu::BottomMenuButtons::SHOP, true);
     game.Tap("ShopButton");
     EXPECT_TRUE(game.IsOpen("ShopDialog"));
-    EXPECT_EQ(*ShopDialog::currentTab, ShopDialog::ShopTab::MAIN);
+    EXPECT_EQ(*ShopDialog::currentTab, ShopDialog::Tabs::MAIN);
     EXPECT_FALSE(game.Find("ShopButton/Marker"));
 }
 
