@@ -59,7 +59,7 @@ TEST(NestAbilities, AGoldenRoastNeedsNoTouch) {
     Use(game, Effect::GOLDEN_ROAST);
     game.WaitUntil([&] { return game.Slot(0).isEmpty; }, 1.5s);
     ASSERT_EQ(PileSize(), 1);
-    EXPECT_TRUE(PlayView::physEggs->front()->IsGolden());
+    EXPECT_TRUE(PlayView::physEggs->front()->IsGoldenRoast());
 }
 
 TEST(NestAbilities, MutationsShowAndWorkAfterARestart) {

@@ -8,6 +8,7 @@
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/play/PlayView.h"
 #include "support/Farm.h"
+#include "support/Pile.h"
 
 namespace henvale {
 
@@ -17,11 +18,6 @@ inline ItemSlotBehaviour& NestOf(const Driver& game, int slot, int room = 0) {
 
 inline ChickState& HenOf(const Driver& game, int slot, int room = 0) {
     return game.Slot(slot, room)._item.value().state;
-}
-
-/// Eggs and roasts.
-inline int PileSize() {
-    return static_cast<int>(PlayView::physEggs->size());
 }
 
 /// The first row of that type in the mutation table.
