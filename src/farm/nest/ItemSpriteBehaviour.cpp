@@ -57,22 +57,21 @@ void ItemSpriteBehaviour::Start() {
     PlaySound(spawnSound);
 }
 
-// Hiding a room stops its particles and sounds; the hen's state goes on.
+// Hiding her room silences her, but she stays as stressed as she was.
 void ItemSpriteBehaviour::OnEnable() {
-    SetPlaying(_sleep, sleepParticles, _sleep.playing);
-    SetPlaying(_notes, musicalNoteParticles, _notes.playing);
-    if (_smoking) SetSmoking(true);
+    if (_smoking && !_stressSoundStopped) PlayStressLoop();
 }
 
-void ItemSpriteBehaviour::SetPlaying(LoopingParticles& particles, const Template& recipe, bool play) {
-    particles.playing = play;
-    if (play && !particles.system && recipe) particles.system = Instantiate(recipe, &Object()).Get<ParticleSystem>();
-    if (!particles.system) return;
-    particles.system->settings.playOnEnable = play;
+void ItemSpriteBehaviour::SetPlaying(Handle<ParticleSystem>& particles, const Template& recipe, bool play) {
+    if (play && !particles && recipe) particles = Instantiate(recipe, &Object()).Get<ParticleSystem>();
+    if (!particles) return;
+    for (auto* system : particles->Object().GetAllInChildren<ParticleSystem>(Include::INACTIVE)) {
+        system->settings.playOnEnable = play;
+    }
     if (play) {
-        particles.system->Play();
+        particles->Play();
     } else {
-        particles.system->Stop();
+        particles->Stop();
     }
 }
 

@@ -90,25 +90,20 @@ public:
     void OnExplode(bool quietExplosionSound);
 
 private:
-    /// A looping effect that is made on first use, and that comes back when the hen is shown again.
-    struct LoopingParticles {
-        Handle<ParticleSystem> system;
-        bool playing = false;
-    };
-
     void OnEnable() override;
     void Start() override;
 
-    void SetPlaying(LoopingParticles& particles, const Template& recipe, bool play);
+    /// For a looping effect, which is made on first use and comes back when the hen is shown again.
+    void SetPlaying(Handle<ParticleSystem>& particles, const Template& recipe, bool play);
     void PlayStressLoop();
     void StopStressLoops();
     void SetFeatherParticleColors(const HSVColor& col);
     void SpawnInChickenColor(const Template& particles, std::string_view layerName);
 
     std::optional<HSVColor> _chickenHSVColor;
-    LoopingParticles _sleep;
-    LoopingParticles _smoke;
-    LoopingParticles _notes;
+    Handle<ParticleSystem> _sleep;
+    Handle<ParticleSystem> _smoke;
+    Handle<ParticleSystem> _notes;
     Cooldown _tapSoundOnCooldown;
     float _stress = 0;
     float _sleepProg = 0;

@@ -58,7 +58,7 @@ void BuildHead(const Joint& rig, ChickenFinery& finery) {
     const Image& garland = head.SparePart("Garland", "mutation_relaxed", {17, 51});
     head.Part("Eyes", "eyes_open", {17, 97});
     head.Part("Beak", "beak_closed", {19, 72});
-    const Image& nightcap = head.SparePart("Nightcap", "mutation_sleepy", {26, 129});
+    const Image& nightcap = head.SparePart("Nightcap", "mutation_sleepy", {26, 123});
     head.SparePart("Sweat", "sweat", {-18, 93});
 
     finery.marks.push_back({MutationType::HATCH_SPEED, feelers.Object()});
@@ -126,6 +126,7 @@ void AddParticles(SceneObject& root, ItemSpriteBehaviour& sprite) {
     sprite.musicalNoteParticles = NestParticles::Notes();
     sprite.tapFeathers = kit::Emitter(root, "TapFeathers", NestParticles::TapFeathers(), {0, 70});
     sprite.profitBoostParticleObject = SpareEmitter(root, "ProfitBoost", NestParticles::ProfitBoost(), {0, 60});
+    sprite.profitBoostParticleObject->SetAsFirstSibling();
     sprite.readyToGoBoomParticleObject = SpareEmitter(root, "Fuse", NestParticles::Fuse(), {0, 90});
     for (int i = 0; i < FEATHER_BURSTS; ++i) {
         SceneObject& burst = SpareEmitter(root, "LayFeathers", NestParticles::LayFeathers());

@@ -103,14 +103,21 @@ Template NestParticles::Sleep() {
 }
 
 Template NestParticles::Steam() {
-    return Endless("SteamParticles", {14, 122},
-                   {.sprites = {"particles/steam"}, .rate = 6, .shape = ParticleSettings::Shape::RING, .area = {104, 16},
-                    .lifetime = {0.45f, 0.65f}, .speed = {50, 90}, .outwards = true, .size = {28, 42}, .rotation = {-20, 20},
-                    .gravity = -200, .drag = 2, .sizeOverLife = PopAndShrink(), .alphaOverLife = {{0.7f, 1}, {1, 0}}});
+    const auto jet = [](float direction) {
+        return ParticleSettings{.sprites = {"particles/steam"}, .rate = 3.5f, .loop = true, .lifetime = {0.45f, 0.6f}, .speed = {70, 100},
+                                .direction = {direction - 12, direction + 12}, .size = {32, 44}, .rotation = {-20, 20}, .gravity = -90, .drag = 2,
+                                .sizeOverLife = PopAndShrink(), .alphaOverLife = {{0.7f, 1}, {1, 0}}};
+    };
+    // One from each ear.
+    const auto build = [right = jet(40), left = jet(140)](SceneObject& root) {
+        root.Place({54, 116}).Add<ParticleSystem>(right);
+        kit::Emitter(root, "LeftEar", left, {-80, 0});
+    };
+    return {"SteamParticles", build};
 }
 
 Template NestParticles::Notes() {
-    return Endless("NoteParticles", {10, 105},
+    return Endless("NoteParticles", {10, 128},
                    {.sprites = {"particles/note_1", "particles/note_2"},
                     .colors = {Color::Hex(0xFF9BD0), Color::Hex(0x8FE3FF), GOLD}, .rate = 1.6f, .area = {130, 20},
                     .lifetime = {1.2f, 1.6f}, .speed = {35, 55}, .direction = {70, 110}, .size = {28, 38},
@@ -125,8 +132,8 @@ Template NestParticles::Shimmer(ChickData::ShimmeringType type) {
 }
 
 ParticleSettings NestParticles::ProfitBoost() {
-    return {.sprites = {"particles/coin"}, .rate = 2.5f, .loop = true, .area = {140, 50}, .lifetime = {0.8f, 1.1f},
-            .speed = {60, 100}, .direction = 90, .size = {18, 28}, .rotation = {-25, 25}, .sizeOverLife = PopAndShrink()};
+    return {.sprites = {"particles/coin"}, .rate = 4, .loop = true, .area = {170, 50}, .lifetime = {0.8f, 1.1f},
+            .speed = {90, 130}, .direction = 90, .size = {22, 32}, .rotation = {-25, 25}, .sizeOverLife = PopAndShrink()};
 }
 
 ParticleSettings NestParticles::Fuse() {
