@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/data/DesignerTables.h"
+#include "progression/tutorial/TutorialTable.h"
 #include "templates/effects/EffectTemplates.h"
 #include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
@@ -29,6 +30,7 @@ std::vector<Template> NamedTemplates() {
 AppDefinition DefineGame() {
     // Read now, so that a faulty table stops the start and not a hook.
     DesignerTables::Get();
+    TutorialTable::Get();
     return {.scenes = {{"Loader", [](SceneObject& screen) { BuildLoaderScene(screen, GAME_SCENE); }},
                        {GAME_SCENE, BuildGameScene}},
             .sortingLayers = Layers::All(),

@@ -1,6 +1,8 @@
 #include "templates/ViewTemplates.h"
 
 #include "platform/scene/SceneObject.h"
+#include "services/ads/LoadDialog.h"
+#include "templates/ads/AdTemplates.h"
 #include "templates/nest/NestTemplates.h"
 #include "ui/Layers.h"
 #include "ui/dialogs/SelectEggDialog.h"
@@ -23,6 +25,7 @@ void RegisterViews([[maybe_unused]] ViewManager& views) {
     // The shop and the menu
 
     // Ads
+    views.Register<LoadDialog>(BuildLoadDialog);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct QuestData {
     std::string focusObjectTag;
     /// The tag of an object that may be clicked while the step waits.
     std::string clickableTargetTag;
+    /// The focus object is only shown, not pressed, and a tap anywhere goes on.
+    bool showOnly = false;
     bool pauseTimersUntilFirstTap = false;
     bool allowSwiping = false;
     bool allowHoldingTap = false;

@@ -145,7 +145,8 @@ void ItemSlotBehaviour::OnTapped(bool disableTapSound, bool managerTap, float ex
     _hatchTimer->SpeedUp(isc.CalculateTapAmount(extraTapPower));
     StartHatch();
     if (!_noStress && !managerTap) {
-        chick->state.stressProgress += isc.CalculateStressAmount(ItemSlotCalculations::TAP_STRESS_INCREASE_FACTOR, *slot);
+        chick->state.stressProgress +=
+            isc.CalculateStressAmount(ItemSlotCalculations::TAP_STRESS_INCREASE_FACTOR, *slot);
     }
 }
 
@@ -222,11 +223,13 @@ void ItemSlotBehaviour::OnStartSleep(const ChickItem& chick, bool zeroWakeUpStep
     SetProcessing(false);
     if (currentSprite) currentSprite->SetSleepProg(1);
     if (zeroWakeUpSteps) _wakeUpStepsCurrent = 0;
+    SetChickenTag(NestTags::SLEEPING_CHICKEN);
     RefreshRoomSleepMark(roomIndex);
 }
 
 void ItemSlotBehaviour::OnEndSleep() {
     _sleepTimer->Restart();
+    if (itemContainer->tag == NestTags::SLEEPING_CHICKEN) SetChickenTag(NestTags::CHICKEN);
     if (currentSprite) currentSprite->SetSleepProg(0);
     RefreshRoomSleepMark(roomIndex);
     TapByItself(true);

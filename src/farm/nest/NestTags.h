@@ -13,6 +13,7 @@ inline constexpr const char* NEW_EGG_PLUS_SIGN = "TutorialNewEggPlusSign";
 // On the item container
 inline constexpr const char* EGG = "Egg";
 inline constexpr const char* CHICKEN = "Chicken";
+inline constexpr const char* SLEEPING_CHICKEN = "SleepingChicken";
 inline constexpr const char* TUTORIAL_EGG = "TutorialEggTarget";
 inline constexpr const char* CHICKEN_TO_ROAST = "TutorialChickenToRoast";
 

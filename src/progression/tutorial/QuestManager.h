@@ -91,7 +91,7 @@ public:
 
     /// True when a step is about to be shown. With no step left, `completedQuest` says which line ends.
     bool CheckForNextTutorialStep(const QuestData* completedQuest, bool calledOnStartup);
-    /// Ignored unless the step is the one that the running line waits for.
+    /// A step counts only for its own line, which another may have replaced by now.
     void OnStepComplete(const QuestData& completedStep);
     void CompleteQuestLine(int index);
     void SetNewTutorialData(Steps newData);
@@ -100,6 +100,7 @@ public:
 
     // Queries
 
+    TutorialStepOverlay* Overlay() const { return _tutorialStepOverlay; }
     bool IsQuestLineComplete(int index) const;
     static std::string_view QuestlineNameByIndex(int index);
     static bool IsTutorialWithGivenIndexRunning(int givenQuestLineIndex);
@@ -116,7 +117,8 @@ private:
     Routine DelayNextTutorialStep(int index, bool calledOnStartup);
     /// Ends the running line, if there is one, without completing it.
     void DropRunningLine();
-    void ApplyCompletionEffects(int index);
+    void CountReplacedStep(const QuestData& step);
+    static void MarkComplete(int index);
 
     Handle<TutorialStepOverlay> _tutorialStepOverlay;
     RoutineId _nextStep;

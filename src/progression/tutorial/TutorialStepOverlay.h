@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Vec2.h"
 #include "platform/scene/ClassWide.h"
 #include "platform/scene/Component.h"
 
@@ -26,7 +25,7 @@ public:
     Handle<Text> itemDescription;
     Handle<TutorialPointerBehaviour> handPointer;
     Handle<BlockTapsLayer> blockTapsLayer;
-    /// Holds the panel. Its upper anchor is at the top of the screen or half-way down.
+    /// Holds the panel, and fills the upper or the lower half of the screen.
     Handle<SceneObject> verticalAlign;
     Handle<SceneObject> tapArea;
 
@@ -53,11 +52,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void UpdateUI();
     void ShowCharacter();
+    void FollowTarget();
+    SceneObject* FindPointedObject() const;
     void SetClickableObject();
     void SetBlockTapsLayer();
     void UpdateVerticalAlign();
@@ -68,14 +67,16 @@ private:
     SceneObject* FindClickTarget() const;
     void EmulateClick();
     void EmulateDownTap(bool tapStarted);
+    void ReleaseHeldObject();
     void ResumeTimers() const;
 
     static inline ClassWide<bool> _isOpen;
 
     const QuestData* _item = nullptr;
     Handle<SceneObject> _clickableObject;
+    /// Has been told that a finger is on it, and must be told when that ends.
+    Handle<SceneObject> _heldObject;
     bool _waitingForSpawn = false;
-    bool _polling = false;
 };
 
 }  // namespace henvale

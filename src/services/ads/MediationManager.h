@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
 #include "platform/services/AdNetwork.h"

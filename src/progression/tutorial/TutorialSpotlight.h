@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Graphic.h"
+
+namespace henvale {
+
+/// Dims the screen around the tutorial's target. It is no part of the overlay, which is hidden for a frame between
+/// steps: so it glides from one target to the next, and fades out after the last.
+class TutorialSpotlight final : public Graphic {
+public:
+    Color rimColor;
+
+    void Draw(Painter& painter, const DrawItem& item) override;
+
+private:
+    void Advance();
+
+    Rect _hole;
+    float _dimness = 0;  ///< From 0 to 1, as is the next.
+    float _rimOpacity = 0;
+    double _lastDrawTime = 0;
+};
+
+}  // namespace henvale

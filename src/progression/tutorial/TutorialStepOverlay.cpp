@@ -1,0 +1,272 @@
+#include "progression/tutorial/TutorialStepOverlay.h"
+
+#include <cmath>
+
+#include "core/controller/GameController.h"
+#include "core/data/CharacterData.h"
+#include "core/data/QuestData.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ScrollView.h"
+#include "platform/controls/Toggle.h"
+#include "platform/device/Log.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Text.h"
+#include "platform/input/EventTrigger.h"
+#include "platform/scene/Screen.h"
+#include "progression/tutorial/BlockTapsLayer.h"
+#include "progression/tutorial/QuestManager.h"
+#include "progression/tutorial/TutorialPointerBehaviour.h"
+#include "ui/audio/AudioController.h"
+#include "ui/effects/TextWriteInEffect.h"
+#include "ui/views/ViewManager.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr float IDLE_POLL_SECONDS = 0.1f;
+constexpr float POLL_SECONDS = 0.5f;
+constexpr float HALF = 0.5f;
+/// Between a list's upper edge and the row that it was scrolled to.
+constexpr float SCROLL_MARGIN = 24;
+
+/// The rooms that are not shown stay active, far off to the side, and their nests have the same names and tags.
+bool IsParked(const SceneObject& object) {
+    const float width = Screen::Size().x;
+    return std::abs(object.ScreenPosition().x - width / 2) > width;
+}
+
+/// The first active object at or below `root` whose name or tag, as `field` says, is `value`.
+SceneObject* FindShown(std::string SceneObject::*field, const std::string& value, SceneObject& root = Scene::Root()) {
+    if (value.empty() || !root.IsActive()) return nullptr;
+    if (root.*field == value && !IsParked(root)) return &root;
+    for (int index = 0; index < root.ChildCount(); ++index) {
+        if (SceneObject* found = FindShown(field, value, root.Child(index))) return found;
+    }
+    return nullptr;
+}
+
+SceneObject* FindFocusObject(const QuestData& step) {
+    SceneObject* named = FindShown(&SceneObject::name, step.focusObjectName);
+    return named ? named : FindShown(&SceneObject::tag, step.focusObjectTag);
+}
+
+/// The part of `candidate` that takes touches.
+SceneObject& TouchHandlerOf(SceneObject& candidate) {
+    if (const auto* button = candidate.GetInChildren<Button>()) return button->Object();
+    if (const auto* trigger = candidate.GetInChildren<EventTrigger>()) return trigger->Object();
+    if (const auto* toggle = candidate.GetInChildren<Toggle>()) return toggle->Object();
+    return candidate;
+}
+
+/// The player cannot drag a list through the overlay.
+void ScrollIntoView(const SceneObject& target) {
+    ScrollView* list = target.Parent()->GetInParents<ScrollView>();
+    if (!list) return;
+    const Rect rect = target.ScreenRect();
+    const Rect window = list->Object().ScreenRect();
+    if (rect.min.y < window.min.y || rect.max.y > window.max.y) list->ScrollTo(target, SCROLL_MARGIN);
+}
+
+void SetBackKeyDisabled(bool disabled) {
+    if (ViewManager* views = ViewManager::Instance()) views->disableBackButton = disabled;
+}
+
+}  // namespace
+
+bool TutorialStepOverlay::IsOpen() {
+    return QuestManager::tutorialRunning || _isOpen;
+}
+
+void TutorialStepOverlay::Show() {
+    Object().SetActive(true);
+    Object().SetAsLastSibling();
+    SetBackKeyDisabled(true);
+    _isOpen = true;
+}
+
+void TutorialStepOverlay::Hide() {
+    ReleaseHeldObject();
+    ResumeTimers();
+    _item = nullptr;
+    _clickableObject = nullptr;
+    _waitingForSpawn = false;
+    Object().SetActive(false);
+    Object().SetAsFirstSibling();
+    SetBackKeyDisabled(false);
+    _isOpen = false;
+}
+
+void TutorialStepOverlay::OnEnable() {
+    StartRoutine(Poll());
+}
+
+void TutorialStepOverlay::SetItem(const QuestData* data) {
+    _item = data;
+    if (!_item) return Log::Error("no tut step item set on tutorial overlay");
+    if (_item->pauseTimersUntilFirstTap) {
+        GameController::PauseTimers(true);
+        Log::Info("TutorialStepOverlay.SetItem: Paused timers.");
+    }
+    _waitingForSpawn = _item->stepType == QuestData::StepType::WAIT_SPAWN;
+    AudioController* audio = AudioController::Instance();
+    if (audio && _item->startStepMusic) audio->PlayTemporaryMusic(_item->startStepMusic);
+    UpdateUI();
+}
+
+void TutorialStepOverlay::UpdateUI() {
+    ShowCharacter();
+    handPointer->SetGesture(*_item);
+    _clickableObject = nullptr;
+    FollowTarget();
+    handPointer->SetTarget(nullptr);
+    tapArea->SetActive(false);
+    StartRoutine(ShowTapsAreaWithDelay(TAP_DELAY));
+}
+
+void TutorialStepOverlay::ShowCharacter() {
+    const CharacterData* character = _item->character;
+    if (character) {
+        if (!character->avatar) Log::Error("TutorialStepOverlay.UpdateUI: item.character.avatar is null");
+        characterAvatar->sprite = character->avatar;
+        characterAvatar->SetEnabled(static_cast<bool>(character->avatar));
+        characterName->SetText(character->title);
+        if (!_item->disableCharacterDialogSounds) PlaySound(character->dialogSound);
+    } else {
+        Log::Error("TutorialStepOverlay.UpdateUI: item.character is null");
+    }
+
+    characterObject->SetActive(!_item->disableCharacterDialog);
+    if (_item->disableCharacterDialog) return;
+    itemTitle->SetText(_item->title);
+    itemDescription->SetText(_item->description);
+    itemDescription->Object().Get<TextWriteInEffect>()->StartEffect(_item->description);
+}
+
+/// A target may come late, or be replaced, so it is looked for again whenever there is none.
+void TutorialStepOverlay::FollowTarget() {
+    if (!_clickableObject || !_clickableObject->IsActive()) {
+        SetClickableObject();
+        SetBlockTapsLayer();
+    }
+    if (_clickableObject) ScrollIntoView(*_clickableObject);
+    UpdateVerticalAlign();
+}
+
+/// What a step waits for is not pressed: that is the next step's business.
+SceneObject* TutorialStepOverlay::FindPointedObject() const {
+    return _waitingForSpawn ? FindShown(&SceneObject::tag, _item->clickableTargetTag) : FindFocusObject(*_item);
+}
+
+void TutorialStepOverlay::SetClickableObject() {
+    _clickableObject = FindPointedObject();
+}
+
+void TutorialStepOverlay::SetBlockTapsLayer() {
+    const bool blocks = _clickableObject && !_item->showOnly;
+    blockTapsLayer->Object().SetActive(blocks);
+    if (blocks) blockTapsLayer->SetPassObject(*_clickableObject);
+}
+
+void TutorialStepOverlay::UpdateVerticalAlign() {
+    using enum QuestData::ForcedPosition;
+    const Vec2 pointedPos = handPointer->SetTarget(_clickableObject);
+    const bool below =
+        _item->forcedPosition == NONE ? pointedPos.y > Object().ScreenPosition().y : _item->forcedPosition == BOTTOM;
+    verticalAlign->anchorMax.y = below ? HALF : 1;
+    verticalAlign->anchorMin.y = verticalAlign->anchorMax.y - HALF;
+}
+
+Routine TutorialStepOverlay::ShowTapsAreaWithDelay(float delay) {
+    co_await RealSeconds(delay);
+    tapArea->SetActive(true);
+    FollowTarget();
+}
+
+Routine TutorialStepOverlay::Poll() {
+    while (true) {
+        if (!_item) {
+            co_await Seconds(IDLE_POLL_SECONDS);
+            continue;
+        }
+        FollowTarget();
+        if (_waitingForSpawn && HasAwaitedObjectSpawned()) OnWaitComplete();
+        co_await Seconds(POLL_SECONDS);
+    }
+}
+
+bool TutorialStepOverlay::HasAwaitedObjectSpawned() const {
+    return _item->focusObjectName.empty() ? FindShown(&SceneObject::tag, _item->focusObjectTag)
+                                          : FindShown(&SceneObject::name, _item->focusObjectName);
+}
+
+void TutorialStepOverlay::OnWaitComplete() {
+    _waitingForSpawn = false;
+    if (_item) QuestManager::Instance()->OnStepComplete(*_item);
+}
+
+void TutorialStepOverlay::OnProceedPressed() {
+    // The forwarded tap may start another line, which hides the overlay.
+    const QuestData* step = _item;
+    const bool waiting = _waitingForSpawn;
+    EmulateClick();
+    if (step && !waiting) QuestManager::Instance()->OnStepComplete(*step);
+}
+
+void TutorialStepOverlay::PointerEnterEvent() {
+    if (_item && _item->allowSwiping) EmulateClick();
+}
+
+void TutorialStepOverlay::PointerDownEvent() {
+    if (_item && _item->allowHoldingTap) EmulateDownTap(true);
+}
+
+void TutorialStepOverlay::PointerUpEvent() {
+    if (_item && _item->allowHoldingTap) EmulateDownTap(false);
+}
+
+SceneObject* TutorialStepOverlay::FindClickTarget() const {
+    if (!_item) {
+        Log::Error("TutorialStepOverlay.FindClickTarget: item is null");
+        return nullptr;
+    }
+    if (_item->showOnly) return nullptr;
+    SceneObject* candidate = FindPointedObject();
+    if (!candidate) {
+        Log::Info("tut: tap anywhere allowed here?");
+        return nullptr;
+    }
+    return &TouchHandlerOf(*candidate);
+}
+
+void TutorialStepOverlay::EmulateClick() {
+    ResumeTimers();
+    SceneObject* target = FindClickTarget();
+    if (!target) return;
+    if (target->Get<EventTrigger>() && !target->Get<Button>()) {
+        EmulatePointer(*target, PointerAction::ENTER);
+        EmulatePointer(*target, PointerAction::EXIT);
+    } else {
+        EmulatePointer(*target, PointerAction::CLICK);
+    }
+}
+
+void TutorialStepOverlay::EmulateDownTap(bool tapStarted) {
+    ReleaseHeldObject();
+    if (!tapStarted) return;
+    ResumeTimers();
+    SceneObject* target = FindClickTarget();
+    if (!target || !target->Get<EventTrigger>()) return;
+    _heldObject = target;
+    EmulatePointer(*target, PointerAction::ENTER);
+}
+
+void TutorialStepOverlay::ReleaseHeldObject() {
+    if (SceneObject* held = std::exchange(_heldObject, nullptr)) EmulatePointer(*held, PointerAction::EXIT);
+}
+
+void TutorialStepOverlay::ResumeTimers() const {
+    if (_item && _item->pauseTimersUntilFirstTap) GameController::PauseTimers(false);
+}
+
+}  // namespace henvale

@@ -1,0 +1,32 @@
+#include "services/ads/LoadDialog.h"
+
+#include "platform/graphics/Text.h"
+#include "platform/scene/Time.h"
+#include "ui/hud/LoadBar.h"
+
+namespace henvale {
+
+void LoadDialog::OnOpened() {
+    DialogView::OnOpened();
+    _loading = true;
+    _startTime = Time::Now();
+    dialogText->SetText("Loading video.");
+    progressBar->SetProgress(0);
+}
+
+void LoadDialog::Update() {
+    if (!_loading) return;
+    const float progress = static_cast<float>(Time::Now() - _startTime) / timeoutDelay;
+    if (progress >= 1) return TimeOut();
+    progressBar->SetProgress(smoothCurve.Evaluate(progress));
+}
+
+void LoadDialog::TimeOut() {
+    _loading = false;
+    _timedOut = true;
+    progressBar->Object().SetActive(false);
+    dialogText->SetText("Network not reachable.\n Loading video failed.");
+    disableBackButton = false;
+}
+
+}  // namespace henvale

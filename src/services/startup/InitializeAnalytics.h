@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace henvale {
+
+/// Starts the game-analytics and app-events services, and lives for the whole run.
+class InitializeAnalytics final : public Component {
+    void Start() override;
+};
+
+}  // namespace henvale
