@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/store/IAPProductDatabase.h"
@@ -29,6 +30,8 @@ public:
     const std::vector<SoftProductData>& GetSoftProducts() const { return IAPDatabase->softProducts; }
     /// Null for an unknown index.
     const IAPProductData* GetStarterPack(int starterPackIndex) const;
+    /// Null for an id that is not in the catalogue.
+    const IAPProductData* FindProductData(std::string_view storeId) const;
 
     /// Asks the store for the product. `OnPurchaseComplete` follows, unless the purchase is cancelled or fails.
     void Buy(const IAPProductData& data);
@@ -39,10 +42,11 @@ private:
     void Awake() override;
 
     void OnStoreReady();
+    std::vector<const IAPProductData*> RealMoneyProducts() const;
     void IdentifyProduct(const Product& product);
-    void GiveItemsToPlayer(const Product& product, bool isPermanentProfitBoostItem);
-    void SavePackPurchaseData();
-    void SaveProductPurchaseData(bool isPermanentProfitIAP);
+    static void GiveItemsToPlayer(const Product& product, bool isPermanentProfitBoostItem);
+    void SavePackPurchaseData() const;
+    void SaveProductPurchaseData(bool isPermanentProfitIAP) const;
     static void RefreshConsumablePurchaseList();
 };
 

@@ -32,12 +32,9 @@ protected:
     virtual void CollectPressedAction() = 0;
 
     void StartCountdown(bool allowPause);
-    bool IsShowingIcon() const { return _showingIcon; }
 
 private:
     void SetVisible(bool visible);
-
-    bool _showingIcon = false;
 };
 
 }  // namespace henvale

@@ -40,7 +40,6 @@ private:
 
     const IAPProductData* _item = nullptr;
     double _lastCheck = -999;
-    bool _storeConnected = false;
     bool _priceButtonGlowActive = false;
 };
 

@@ -30,7 +30,6 @@ private:
     void Start() override { UpdateUI(); }
 
     Color ColorOfLevel(int level, const char* caller) const;
-    SceneObject& AddBlock(Color color);
 
     int _numBlocksTotal = 5;
     int _numBlocksFilled = 0;
