@@ -25,9 +25,18 @@ int CountChickens(Specification wanted) {
     TaskManager* manager = TaskManager::Instance();
     if (!manager) return 0;
     using enum TaskData::TaskSpecification;
-    return manager->CountChickens(wanted == NONE, wanted == GREEN, wanted == RED, wanted == BLUE, wanted == BROWN,
-                                  wanted == WHITE, wanted == GOLDEN, wanted == SILVER, wanted == PLATINUM,
-                                  wanted == RUBY, wanted == EMERALD, wanted == DIAMOND);
+    return manager->CountChickens({.countAll = wanted == NONE,
+                                   .green = wanted == GREEN,
+                                   .red = wanted == RED,
+                                   .blue = wanted == BLUE,
+                                   .brown = wanted == BROWN,
+                                   .white = wanted == WHITE,
+                                   .golden = wanted == GOLDEN,
+                                   .silver = wanted == SILVER,
+                                   .platinum = wanted == PLATINUM,
+                                   .ruby = wanted == RUBY,
+                                   .emerald = wanted == EMERALD,
+                                   .diamond = wanted == DIAMOND});
 }
 
 /// A task that names no colour has the white chicken's code, so only its definition tells that any chicken will do.
