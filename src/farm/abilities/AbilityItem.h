@@ -37,7 +37,7 @@ public:
     void UpdateItem(int id, int numberOfItems, Sprite abilitySprite, AbilityData::Effect effect, const AudioClip& sfx);
 
     void ActivateAbility();
-    void EndCooldown();
+    void EndCooldown() { onCooldown = false; }
     void ShowAbilityText(std::string_view abilityMessage);
 
     bool SpecialConditionForDisablingButton() const;

@@ -8,6 +8,7 @@ class Button;
 class Image;
 class StarViewBehaviour;
 class Text;
+struct Room;
 
 /// Presents the shown room's manager, or the next one once he can be paid, and hires him.
 class RoomManagerDialog final : public DialogView<RoomManagerDialog> {
@@ -24,6 +25,9 @@ public:
     void OnOpened() override;
     void UpdateUI();
     void HireManagerOnClick();
+
+private:
+    static void HireNextManager(Room& room);
 };
 
 }  // namespace henvale

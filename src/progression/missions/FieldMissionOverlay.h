@@ -9,6 +9,8 @@ struct MusicTrackData;
 /// A mini-game with a playing field and hens of its own, for which the farm is put away.
 class FieldMissionOverlay : public TempMissionOverlay {
 public:
+    static constexpr int MAX_GROUP_SIZE = 9;
+
     const MusicTrackData* missionMusic = nullptr;
 
     /// The index of a type of chicken; nine times in ten, one of the common ones.

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
 #include "core/controller/AbstractDataManager.h"
+#include "core/data/TempMissionData.h"
 #include "platform/scene/SingleInstance.h"
 
 namespace henvale {
+
+struct MissionSaveData;
 
 /// The ladders of the three missions: the goal of each level, the levels that the player has reached, and the set-up
 /// of a run. A mission index is a `TempMissionData::databaseIndex`; levels count from 1.
@@ -40,14 +42,14 @@ public:
     static inline ClassWide<bool> alreadyBeatCurrentLevel;
     static inline ClassWide<int> lastFinishedMissionScore;
 
-    int HyperactiveCurrentLevel();
-    int ChickensGoBoomCurrentLevel();
-    int ChickHuntCurrentLevel();
+    int HyperactiveCurrentLevel() { return CurrentLevel(TempMissionData::HYPERACTIVE_MISSION_INDEX); }
+    int ChickensGoBoomCurrentLevel() { return CurrentLevel(TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX); }
+    int ChickHuntCurrentLevel() { return CurrentLevel(TempMissionData::CHICKHUNT_MISSION_INDEX); }
 
     /// The goals of those levels.
-    int HyperactiveNextLevelGoal(bool doubledTime);
-    int ChickensGoBoomNextLevelGoal(bool doubledTime);
-    int ChickHuntNextLevelGoal(bool doubledTime);
+    int HyperactiveNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::HYPERACTIVE_MISSION_INDEX, doubledTime); }
+    int ChickensGoBoomNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX, doubledTime); }
+    int ChickHuntNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::CHICKHUNT_MISSION_INDEX, doubledTime); }
     static int NextLevelGoal(std::span<const int> arrayToCheck, int arrayIndex, std::string_view callingMethodName,
                              bool doubledTime);
 
@@ -71,8 +73,11 @@ private:
 
     void Awake() override { ClaimInstance(); }
 
-    /// Null for an unknown mission, which is logged under the method's name unless that is empty.
-    static const Ladder* FindLadder(int missionIndex, std::string_view methodName = {});
+    /// By mission index.
+    static std::span<const Ladder> Ladders();
+    /// Both give null, after a log line under the method's name, when there is none.
+    static const Ladder* FindLadder(int missionIndex, std::string_view methodName);
+    MissionSaveData* Saved(std::string_view methodName);
     int CurrentLevel(int missionIndex);
     int CurrentGoal(int missionIndex, bool doubledTime);
 };

@@ -42,6 +42,8 @@ public:
 
     /// Call it before `Show`.
     static void SetItem(const TempMissionData* data);
+    /// Closes the tabs' dialogs first, while they are still on top.
+    static void Show();
 
     void OnOpened() override;
     void OnClosed() override;

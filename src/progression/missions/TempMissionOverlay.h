@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
+#include "platform/scene/Template.h"
 
 namespace henvale {
 
@@ -39,10 +40,15 @@ public:
     Color goalReachedColor;
     TextContentData scoreType;
     bool showScore = true;
+    const AudioEventData* startSound = nullptr;
+    const AudioEventData* tickSound = nullptr;
     const AudioEventData* goalReachedSoundEffect = nullptr;
     /// Activated when the goal is reached, and for the last seconds.
     Handle<SceneObject> goalReachedEffect;
     Handle<SceneObject> hurryEffect;
+    /// One of them announces the outcome. It outlives the overlay, and ends itself.
+    Template wonEffect;
+    Template lostEffect;
 
     void SetDuration(float dur) { _duration = _timeLeft = dur; }
     float TimeLeft() const { return _timeLeft; }
@@ -57,10 +63,6 @@ protected:
 
     virtual void UpdateScoreUI();
     virtual std::shared_ptr<RewardItem> GetMissionReward() = 0;
-
-    bool MissionDone() const { return _missionDone; }
-    /// Lets the play screen end the run, which destroys this overlay.
-    static void HandBackToPlayView();
 
 private:
     void CountDown();

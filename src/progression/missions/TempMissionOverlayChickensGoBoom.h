@@ -43,7 +43,6 @@ private:
     Routine SpawnInWaves();
     Routine SpawnSteadily();
     void SpawnGroup(int count);
-    void ListAllSlotsAsEmpty();
     static float DrawSpawnDelay();
 
     /// The places that may still be spawned into.

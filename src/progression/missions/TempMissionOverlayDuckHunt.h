@@ -26,6 +26,7 @@ public:
     /// Left where a shot lands.
     Template shotParticles;
     Handle<Animator> duckHuntAnim;
+    const AudioEventData* foxSound = nullptr;
 
     /// The waves started so far.
     int chickCount = 0;

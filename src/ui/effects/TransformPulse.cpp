@@ -22,6 +22,11 @@ void TransformPulse::OnDestroy() {
     --*pulseItemCount;
 }
 
+void TransformPulse::SetPulsing(bool pulsing) {
+    SetEnabled(pulsing);
+    if (!pulsing) Object().scale = Vec2::All(1);
+}
+
 void TransformPulse::FixedUpdate() {
     Object().scale = Vec2::All(1 + amount * static_cast<float>(std::sin((Time::Now() + _offset) * speed)));
 }

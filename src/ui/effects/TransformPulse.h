@@ -12,6 +12,9 @@ public:
     float speed = 1;
     float amount = 0.05f;
 
+    /// Off, the object rests at its own size.
+    void SetPulsing(bool pulsing);
+
 private:
     void Awake() override;
     void OnDestroy() override;

@@ -1,0 +1,151 @@
+#include "progression/missions/TempMissionOverlay.h"
+
+#include <fmt/format.h>
+
+#include "core/controller/GameController.h"
+#include "core/data/TempMissionData.h"
+#include "farm/play/PlayView.h"
+#include "farm/specials/RoomSpecialManager.h"
+#include "platform/device/Log.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Text.h"
+#include "platform/scene/SceneObject.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/rewards/CollectRewardDialog.h"
+#include "platform/scene/Time.h"
+#include "ui/audio/AudioController.h"
+#include "ui/dialogs/SelectEggDialog.h"
+#include "ui/effects/TransformBounce.h"
+#include "ui/format/StringFormatUtility.h"
+#include "ui/hud/LoadBar.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr int FAIL_SAFE_FRAMES = 60;
+/// The last seconds tick.
+constexpr int HURRY_SECONDS = 5;
+
+void ShowSpecialButtons(bool show) {
+    if (RoomSpecialManager* specials = RoomSpecialManager::Instance()) specials->ShowSpecialButtons(show);
+}
+
+}  // namespace
+
+void TempMissionOverlay::Start() {
+    ClaimInstance();
+    PlayView& playView = *PlayView::Instance();
+    playView.HideMenus();
+    if (SelectEggDialog::IsOpen()) {
+        SelectEggDialog::Hide();
+        Log::Warning("TempMissionOverlay.Start: Closed SelectEggDialog since it was still open.");
+    }
+    ShowSpecialButtons(false);
+    isAnyMissionOverlayOpen = true;
+    _startTime = Time::Now();
+
+    // The reward is the pile that the run leaves, so it must start empty.
+    playView.OnCollectPilePressed(/*overrideUpgradesViewCheck=*/true, /*overrideMissionCheck=*/true);
+    if (const TempMissionData* mission = playView.CurrentTempMission()) {
+        _isThisMaxPossibleMissionLevel = MissionManager::IsMaxPossibleLevel(mission->databaseIndex, MISSION_LEVEL);
+    }
+    UpdateScoreUI();
+    PlaySound(startSound);
+}
+
+// The clock
+
+void TempMissionOverlay::Update() {
+    if (_missionDone) {
+        EndAgainIfStuck();
+    } else {
+        CountDown();
+    }
+}
+
+void TempMissionOverlay::CountDown() {
+    if (GameController::pauseTimers) _startTime = Time::Now();
+    _timeLeft = _duration - static_cast<float>(Time::Now() - _startTime);
+    if (_timeLeft > 0) {
+        ShowTimeLeft();
+    } else if (PlayView::Instance()) {
+        _missionDone = true;
+        OnMissionComplete();
+    } else {
+        Log::Error(
+            "PlayView.Instance was null when trying to end a mission. Should not happen. Attempting to show play view "
+            "again.");
+        PlayView::Show();
+    }
+}
+
+void TempMissionOverlay::ShowTimeLeft() {
+    missionTimerBar->SetProgress(_timeLeft / _duration);
+    const auto seconds = static_cast<int>(_timeLeft);
+    if (std::exchange(_shownSeconds, seconds) == seconds) return;
+    missionTimerLabel->SetText(StringFormatUtility::AnalogTime(TimeSpan::FromSeconds(_timeLeft)));
+    if (seconds >= HURRY_SECONDS) return;
+    if (hurryEffect) hurryEffect->SetActive(true);
+    PlaySound(tickSound);
+}
+
+void TempMissionOverlay::EndAgainIfStuck() {
+    if (!std::exchange(_failSafeMissionDone, true)) {
+        Log::Warning("WARNING: TempMissionDialog.missionDone already true.");
+    } else if (++_failSafeFrameCount == FAIL_SAFE_FRAMES) {
+        Log::Warning("WARNING: Trying to End Mission one more time.");
+        SetUpdating(false);
+        OnMissionComplete();
+    }
+}
+
+// The score
+
+void TempMissionOverlay::IncreaseScore(int byHowMuch) {
+    _currentScore += byHowMuch;
+    UpdateScoreUI();
+    if (scoreBounce) scoreBounce->BounceOnce();
+}
+
+void TempMissionOverlay::UpdateScoreUI() {
+    if (!scorePanel) return;
+    scorePanel->SetActive(showScore);
+    if (!showScore) return;
+
+    const int goal = SCORE_TO_REACH_NEXT_LEVEL;
+    const std::string score = fmt::format("{}: {}", scoreType.GetContent(), _currentScore);
+    const bool reached = _currentScore >= goal;
+    scorePanel->Get<Image>()->color = reached ? goalReachedColor : belowGoalColor;
+    if (!reached) {
+        scoreText->SetText(fmt::format("{}/{}", score, goal));
+        return;
+    }
+    scoreText->SetText((_isThisMaxPossibleMissionLevel ? "Last level finished! " : "Next Level unlocked! ") + score);
+    if (std::exchange(_goalReached, true)) return;
+    PlaySound(goalReachedSoundEffect);
+    if (goalReachedEffect) goalReachedEffect->SetActive(true);
+}
+
+// The end
+
+void TempMissionOverlay::OnMissionComplete() {
+    ShowSpecialButtons(true);
+    isAnyMissionOverlayOpen = false;
+    PlayView::disableRoomAndUpgradeButtons = false;
+    // Before the level-up, since the reward is that of the level just played.
+    CollectRewardDialog::SetRewardItem(GetMissionReward(), /*skipFirstPhase=*/true);
+
+    PlayView& playView = *PlayView::Instance();
+    playView.ShowMenus();
+    const TempMissionData* mission = playView.CurrentTempMission();
+    if (!mission) {
+        Log::Error("TempMissionOverlay.OnMissionComplete: PlayView.Instance.CurrentTempMission is null. gameObject: {}",
+                   Object().name);
+    }
+    justBeatTheLastLevel = mission && MissionManager::Instance()->CheckForLevelUp(mission->databaseIndex, _currentScore,
+                                                                                  MISSION_LEVEL, USING_DOUBLED_TIME);
+    if (const Template& verdict = justBeatTheLastLevel ? wonEffect : lostEffect) Instantiate(verdict);
+}
+
+}  // namespace henvale
