@@ -1,0 +1,70 @@
+#include "templates/specials/SpecialTemplates.h"
+
+#include "farm/abilities/AbilityItem.h"
+#include "farm/abilities/AbilityManager.h"
+#include "platform/scene/Screen.h"
+#include "templates/kit/Kit.h"
+#include "ui/effects/AnimateTextSmallToLarge.h"
+#include "ui/effects/TransformPulse.h"
+
+namespace henvale {
+
+namespace {
+
+/// All seven kinds fit between the daily quest and the floor's button.
+constexpr Vec2 ITEM_SIZE{kit::Zone::SIDE_COLUMN, kit::Space::TOUCH};
+constexpr Vec2 TILE_SIZE{84, 84};
+constexpr Vec2 SHADE_SIZE{74, 72};
+
+/// Made at a button of the right column, and read in the middle of the screen.
+void BuildAbilityText(SceneObject& root) {
+    root.SetSortingLayer(Layers::HUD);
+    const float toMiddle = (kit::Zone::SIDE_COLUMN - Screen::DESIGN_SIZE.x) / 2;
+    auto& effect = root.Add<AnimateTextSmallToLarge>();
+    effect.FONT_SIZE_INCREMENT = 3;
+    effect.textToAnimate = kit::Label(root, {.style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}});
+    kit::Emitter(root, "Stars", kit::Particles::Stars(10));
+}
+
+void BuildAbilityItem(SceneObject& root) {
+    root.sizeDelta = ITEM_SIZE;
+    auto& item = root.Add<AbilityItem>();
+    item.floatingTextPrefab = {"AbilityText", BuildAbilityText};
+
+    SceneObject& button = root.AddChild("AbilityButton").Stretch();
+    item.itemParent = button;
+    item.abilityButton = kit::Pressable(button, Bind(item, &AbilityItem::ActivateAbility), nullptr, "");
+    SceneObject& entrance = button.AddChild("Entrance");
+    kit::PopIn(entrance);
+
+    const kit::TileParts tile = kit::Tile(entrance, {.tone = kit::Tone::BLUE, .size = TILE_SIZE.x});
+    item.abilityImage = tile.icon;
+    item.transformPulse = tile.object.Add<TransformPulse>();
+    item.transformPulse->speed = 2.75f;
+    item.transformPulse->amount = 0.035f;
+
+    const auto addShade = [&tile](const char* name, Color color) -> Image& {
+        Image& shade = kit::Picture(tile.object, {.name = name, .art = "ui/rounded", .color = color, .size = SHADE_SIZE, .at = {0, 1}});
+        shade.fit = Fit::STRETCH;
+        shade.SetEnabled(false);
+        return shade;
+    };
+    item.buttonNotPressableImage = addShade("Cover", kit::ShadesOf(kit::Tone::GREY).base.WithAlpha(0.6f));
+    item.cooldownImage = addShade("Countdown", INK.WithAlpha(0.55f));
+    item.cooldownImage->fill = Fill::ANTICLOCKWISE;
+    item.itemsLeftText = kit::Chip(entrance, {.name = "Charges", .size = {48, 28}, .at = {22, -29}}).label;
+}
+
+}  // namespace
+
+void AddAbilityManager(SceneObject& root) {
+    root.Add<AbilityManager>().abilityItemPrefab = {"AbilityItem", BuildAbilityItem};
+}
+
+void BuildAbilityColumn(SceneObject& root) {
+    root.Add<VerticalLayout>(LineLayoutSettings{.align = Anchor::TOP});
+    // The manager is built, but has not woken yet.
+    Scene::FindComponent<AbilityManager>()->abilityItemParent = root;
+}
+
+}  // namespace henvale
