@@ -1,9 +1,13 @@
 #include "templates/ViewTemplates.h"
 
+#include "farm/managers/RoomManagerDialog.h"
 #include "platform/scene/SceneObject.h"
+#include "progression/missions/StartMissionDialog.h"
 #include "services/ads/LoadDialog.h"
 #include "templates/ads/AdTemplates.h"
+#include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/specials/SpecialTemplates.h"
 #include "ui/Layers.h"
 #include "ui/dialogs/SelectEggDialog.h"
 #include "ui/views/ViewManager.h"
@@ -19,6 +23,8 @@ void RegisterViews([[maybe_unused]] ViewManager& views) {
     views.Register<SelectEggDialog>(BuildSelectEggDialog);
 
     // Room managers and missions
+    views.Register<RoomManagerDialog>(BuildRoomManagerDialog);
+    views.Register<StartMissionDialog>(BuildStartMissionDialog);
 
     // Tasks and rewards
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float COLUMN_TOP = 340;
 constexpr float COLUMN_HEIGHT = 610;
 constexpr float ITEM_GAP = 4;
-constexpr Vec2 ABILITIES_SIZE{96, 370};
+constexpr Vec2 ABILITIES_SIZE{96, 616};
 
 template <class Panel>
 Panel& AddColumn(SceneObject& screen, const char* name, Vec2 side) {

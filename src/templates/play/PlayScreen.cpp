@@ -22,7 +22,7 @@ namespace {
 
 constexpr Vec2 SELL_SIZE{360, 100};
 constexpr float SELL_Y = -476;
-constexpr Vec2 SPECIAL_EGG_AT{311, -214};
+constexpr Vec2 SPECIAL_EGG_AT{-294, -460};
 constexpr Vec2 ROOM_SPECIAL_AT{290, -464};
 constexpr Vec2 ROOM_SPECIAL_SIZE{120, 124};
 

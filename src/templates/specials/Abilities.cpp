@@ -2,6 +2,7 @@
 
 #include "farm/abilities/AbilityItem.h"
 #include "farm/abilities/AbilityManager.h"
+#include "platform/controls/LineLayout.h"
 #include "platform/scene/Screen.h"
 #include "templates/kit/Kit.h"
 #include "ui/effects/AnimateTextSmallToLarge.h"
@@ -44,7 +45,8 @@ void BuildAbilityItem(SceneObject& root) {
     item.transformPulse->amount = 0.035f;
 
     const auto addShade = [&tile](const char* name, Color color) -> Image& {
-        Image& shade = kit::Picture(tile.object, {.name = name, .art = "ui/rounded", .color = color, .size = SHADE_SIZE, .at = {0, 1}});
+        Image& shade = kit::Picture(
+            tile.object, {.name = name, .art = "ui/rounded", .color = color, .size = SHADE_SIZE, .at = {0, 1}});
         shade.fit = Fit::STRETCH;
         shade.SetEnabled(false);
         return shade;
