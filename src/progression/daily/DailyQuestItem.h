@@ -19,8 +19,7 @@ public:
     Handle<SceneObject> notificationMarker;
     Handle<SceneObject> particleObject;
     Handle<SceneObject> questProgressPanel;
-    /// Both optional.
-    Handle<SceneObject> taskCounterPanel;
+    /// Optional.
     Handle<Text> taskCounterText;
     /// A quest should draw no more tasks than there are of these.
     std::vector<Handle<QuestTaskProgressItemBehavior>> taskProgressItems;
@@ -30,7 +29,7 @@ public:
     void UpdateTaskProgressItems();
     void ShowNotificationMarker(bool show);
     void ShowParticleObject(bool show);
-    void DailyQuestItemOnClick();
+    static void DailyQuestItemOnClick();
 
 private:
     void Awake() override;

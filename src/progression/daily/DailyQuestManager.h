@@ -65,8 +65,10 @@ private:
     void Awake() override { ClaimInstance(); }
 
     bool BeginSetup(std::string_view methodName);
-    /// Null, after logging that error, when there is none.
-    DailyQuestSaveData* Record(std::string_view error) const;
+    /// Null, after an error line, when there is none.
+    DailyQuestSaveData* Record(std::string_view methodName);
+    /// The same, for a change that replaces tasks: the quest button lets go of those it shows.
+    DailyQuestSaveData* RecordToRedraw(std::string_view methodName);
 };
 
 }  // namespace henvale

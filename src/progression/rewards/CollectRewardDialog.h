@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <string>
 
+#include "core/records/Currency.h"
+#include "platform/graphics/Sprite.h"
 #include "ui/views/DialogView.h"
 
 namespace henvale {
@@ -21,17 +23,27 @@ public:
     Handle<SceneObject> rewardIconPanel;
     Handle<Image> rewardIcon;
     Handle<Text> title;
+    /// A currency reward is revealed as a heap and an amount.
+    Handle<Image> rewardHeap;
     Handle<CountingMoneyValueLabel> rewardAmountLabel;
+    /// By currency.
+    std::array<Sprite, EnumCount<Currency>()> heapSprites;
+    /// Any other reward has a reveal title that is too long for a heading. It goes here.
+    Handle<SceneObject> descriptionPanel;
+    Handle<Text> descriptionText;
     Handle<SceneObject> canDoubleCollectPanel;
     Handle<Text> canDoubleCollectMultiplierText;
     Handle<SceneObject> tapToCollectPanel;
     Handle<SceneObject> revealRewardPanel;
-    /// Optional.
+    /// Both optional.
+    const AudioEventData* revealSound = nullptr;
     const MusicTrackData* collectMusic = nullptr;
     float collectRewardEffectDuration = 1;
 
     /// With `skipFirstPhase` the dialog opens with the reward revealed.
     static void SetRewardItem(std::shared_ptr<RewardItem> toItem, bool skipFirstPhase = false);
+    /// Pays the reward that has been set, unless it has been paid already.
+    static void PayUnpaidReward();
     /// How long to count up to the amount: small ones are counted one by one.
     static float CalculateOptimalRewardEffectDuration(const RewardItem* rewardItem, float defaultValue);
 
@@ -44,6 +56,26 @@ public:
     void OnAdFinished();
     void OnWatchAdFailed();
     void ResetSecurity();
+
+private:
+    void ActionAfterButtonCooldown() override { _collectRewardPressed = false; }
+
+    void ShowWrappedReward();
+    void ShowRevealTitle();
+    void ShowButtons(const SceneObject* panel);
+    void CollectReward();
+    Routine CollectRewardEffect();
+    Routine CloseWhenOnTop();
+
+    /// The reward that has been set and not yet paid.
+    static inline ClassWide<std::shared_ptr<RewardItem>> setReward;
+    static inline ClassWide<bool> _skipFirstPhase;
+
+    std::shared_ptr<RewardItem> _reward;
+    RoutineId _collectRewardEffect;
+    bool _rewardDoubled = false;
+    bool _collectRewardPressed = false;
+    bool _rewardAlreadyCollected = false;
 };
 
 }  // namespace henvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/MoneyValue.h"
+#include "platform/device/TimeSpan.h"
 #include "ui/views/DialogView.h"
 
 namespace henvale {
@@ -24,6 +26,25 @@ public:
 
     void OnCollectPressed();
     void OnWatchAdPressed();
+
+private:
+    void OnApplicationPause(bool paused) override;
+    void ActionAfterButtonCooldown() override;
+
+    void AddTimeAway();
+    /// False, after logging why, for a press that must be ignored.
+    bool TakePress(const char* handlerName);
+
+    static inline ClassWide<bool> _watchAdFailed;
+    static inline ClassWide<bool> _adFinishedCalled;
+    /// The earnings have gone on to the reward dialog, so a late answer from a video changes nothing.
+    static inline ClassWide<bool> _earningsHandedOver;
+
+    TimeSpan _shownTimeAway;
+    MoneyValue _shownEarnings;
+    bool _viewClosed = false;
+    bool _collectPressed = false;
+    bool _watchAdPressed = false;
 };
 
 }  // namespace henvale

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/records/MoneyValue.h"
 #include "ui/views/DialogView.h"
 
 namespace henvale {
@@ -21,6 +24,8 @@ public:
 private:
     void Update() override;
 
+    std::optional<MoneyValue> _shownHeld;
+    std::optional<MoneyValue> _shownGain;
     bool _prestigePressed = false;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/records/MoneyValue.h"
 #include "ui/views/DialogView.h"
 
 namespace henvale {
@@ -29,6 +32,8 @@ private:
     bool TakePress(const char* handlerName);
     void AllowPresses();
 
+    std::optional<MoneyValue> _shownGain;
+    std::optional<MoneyValue> _shownBoostedGain;
     bool _prestigeButtonPressed = false;
 };
 

@@ -32,7 +32,9 @@ public:
     Handle<Image> taskIcon;
     /// Optional.
     Handle<LoadBar> progressBar;
-    /// Its object also has a `TransformPulse`, and an `Animator` with the flag "Complete".
+    /// Optional: shown while the task is complete.
+    Handle<SceneObject> completeHighlight;
+    /// Its object has an `Animator` with the flag "Complete" and, unless it is only a sign, a pulse and a skin.
     Handle<Button> collectButton;
     /// Glows while the task is complete.
     Handle<Image> collectButtonImage;
@@ -65,6 +67,7 @@ protected:
 
 private:
     Routine TaskCooldown();
+    void Celebrate();
 
     bool _taskOnCooldown = false;
 };

@@ -37,6 +37,8 @@ public:
     /// Covers the wheel while it cannot spin. It does not switch the component off.
     void SetEnabled(bool enabled);
     void SpinToRandom();
+    /// The prize of the running spin, or else of the last.
+    const SpinWheelItemData& TargetItem() const;
 
 private:
     void Update() override;
@@ -52,7 +54,6 @@ private:
     /// Degrees.
     float _spinStartAngle = 0;
     float _spinTargetAngle = 0;
-    float _curAngle = 0;
     /// Where it last ticked.
     float _lastAngle = 0;
 };

@@ -20,6 +20,9 @@ public:
     /// Either starts a spin.
     Handle<Button> spinButton;
     Handle<Button> spinButton2;
+    /// Off whenever the back key is, so that a spin cannot be thrown away.
+    Handle<Button> closeButton;
+    /// Lights up the slice that was won.
     Handle<SceneObject> collectRewardOverlay;
     /// The slices, in their order around the wheel.
     std::vector<SpinWheelItemData> rewardsData;
@@ -38,8 +41,13 @@ public:
 private:
     void Update() override;
     void ActionAfterButtonCooldown() override;
+    void OnApplicationQuit() override;
 
     void UpdateUI();
+
+    /// What the labels were last written for.
+    int _shownSpins = -1;
+    int _shownRefillSeconds = 0;
 };
 
 }  // namespace henvale

@@ -24,6 +24,7 @@ private:
     void UpdateUI();
 
     int _lastSpins = NEVER_SHOWN;
+    int _lastRefillSeconds = NEVER_SHOWN;
 };
 
 }  // namespace henvale

@@ -1,0 +1,96 @@
+#include "progression/wheel/SpinWheelBehaviour.h"
+
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/scene/Time.h"
+#include "progression/wheel/SliceItemBehaviour.h"
+#include "progression/wheel/SpinWheelDialog.h"
+#include "ui/audio/AudioController.h"
+
+namespace henvale {
+
+namespace {
+
+constexpr float FULL_TURN = SliceItemBehaviour::FULL_TURN;
+/// Between neighbouring slices, as a share of a turn.
+constexpr float SLICE_GAP = 2.5f / FULL_TURN;
+constexpr int MOST_EXTRA_ROUNDS = 7;
+constexpr float SHORTEST_SPIN_SECONDS = 4;
+constexpr float LONGEST_SPIN_SECONDS = 7;
+
+float WithinOneTurn(float degrees) {
+    return degrees - FULL_TURN * std::floor(degrees / FULL_TURN);
+}
+
+}  // namespace
+
+void SpinWheelBehaviour::SetSlices(const std::vector<SpinWheelItemData>& items) {
+    slices.clear();
+    for (SceneObject* oldSlice : itemContainer->Children()) oldSlice->DestroyImmediate();
+
+    const float share = 1 / static_cast<float>(items.size());
+    for (const SpinWheelItemData& item : items) {
+        auto* slice = Instantiate(itemPrefab, itemContainer).Get<SliceItemBehaviour>();
+        slice->SetItem(&item);
+        slice->SetUI(share - SLICE_GAP, share * static_cast<float>(slices.size()));
+        slices.emplace_back(slice);
+    }
+}
+
+void SpinWheelBehaviour::SetEnabled(bool enabled) {
+    disabledOverlay->SetActive(!enabled);
+}
+
+const SpinWheelItemData& SpinWheelBehaviour::TargetItem() const {
+    return *slices.at(targetIndex)->item;
+}
+
+void SpinWheelBehaviour::SpinToRandom() {
+    const int index = Random::Range(0, Count(slices));
+    Log::Info("random index: {}", index);
+    SpinToIndex(index);
+}
+
+void SpinWheelBehaviour::SpinToIndex(int index) {
+    targetIndex = index;
+    StartSpin();
+}
+
+void SpinWheelBehaviour::StartSpin() {
+    _spinRoundsAmt = Random::Range(1, MOST_EXTRA_ROUNDS + 1);
+    _spinDuration = Random::Range(SHORTEST_SPIN_SECONDS, LONGEST_SPIN_SECONDS);
+    _spinStartAngle = WithinOneTurn(wheel->rotation);
+    _spinTargetAngle = static_cast<float>(-targetIndex) / static_cast<float>(slices.size()) * FULL_TURN;
+    _startTime = Time::Now();
+    spinning = true;
+}
+
+void SpinWheelBehaviour::Update() {
+    if (spinning) SpinUpdate();
+}
+
+void SpinWheelBehaviour::SpinUpdate() {
+    const float progress = static_cast<float>(Time::Now() - _startTime) / _spinDuration;
+    const float way = _spinTargetAngle - _spinStartAngle + static_cast<float>(_spinRoundsAmt + 1) * FULL_TURN;
+    wheel->rotation = _spinTargetAngle - way * speedCurve.Evaluate(progress);
+
+    const float angle = WithinOneTurn(wheel->rotation);
+    const float halfSlice = FULL_TURN / 2 / static_cast<float>(slices.size());
+    if (std::abs(angle - _lastAngle) >= halfSlice) {
+        _lastAngle = angle;
+        PlaySound(spinClickSound);
+        pointer->SetTrigger("Click");
+    }
+    if (progress >= 1) OnStopSpin();
+}
+
+void SpinWheelBehaviour::OnStopSpin() {
+    wheel->rotation = _spinTargetAngle;
+    spinning = false;
+    if (SpinWheelDialog* dialog = SpinWheelDialog::Instance()) dialog->OnSpinComplete(TargetItem());
+}
+
+}  // namespace henvale
