@@ -3,6 +3,16 @@
 #include "farm/managers/RoomManagerDialog.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/missions/StartMissionDialog.h"
+#include "progression/daily/DailyQuestDialog.h"
+#include "progression/rewards/CollectRewardDialog.h"
+#include "progression/rewards/OfflineEarningsDialog.h"
+#include "progression/rewards/PrestigeInfoDialog.h"
+#include "progression/rewards/PrestigeStartDialog.h"
+#include "progression/tasks/TasksDialog.h"
+#include "progression/wheel/SpinWheelDialog.h"
+#include "templates/rewards/RewardTemplates.h"
+#include "templates/rewards/WheelTemplates.h"
+#include "templates/tasks/TaskTemplates.h"
 #include "services/ads/LoadDialog.h"
 #include "templates/ads/AdTemplates.h"
 #include "templates/missions/MissionTemplates.h"
@@ -27,6 +37,13 @@ void RegisterViews([[maybe_unused]] ViewManager& views) {
     views.Register<StartMissionDialog>(BuildStartMissionDialog);
 
     // Tasks and rewards
+    views.Register<TasksDialog>(BuildTasksDialog);
+    views.Register<DailyQuestDialog>(BuildDailyQuestDialog);
+    views.Register<SpinWheelDialog>(BuildSpinWheelDialog);
+    views.Register<CollectRewardDialog>(BuildCollectRewardDialog);
+    views.Register<OfflineEarningsDialog>(BuildOfflineEarningsDialog);
+    views.Register<PrestigeInfoDialog>(BuildPrestigeInfoDialog);
+    views.Register<PrestigeStartDialog>(BuildPrestigeStartDialog);
 
     // The shop and the menu
 

@@ -8,6 +8,7 @@
 #include "farm/play/PlayView.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Log.h"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Guarded.h"
@@ -128,6 +129,7 @@ void GameController::OnApplicationPause(bool paused) {
 
 // Going to the background comes first, and has sold the pile.
 void GameController::OnApplicationQuit() {
+    CollectRewardDialog::PayUnpaidReward();
     if (std::exchange(_offlineEarningsUncollected, false)) {
         CreditOfflineEarnings(std::exchange(_softCurrencyEarnedSinceLastPlay, {}));
     }

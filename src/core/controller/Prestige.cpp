@@ -5,6 +5,7 @@
 #include "farm/abilities/AbilityManager.h"
 #include "farm/nest/ItemSlotCalculations.h"
 #include "platform/device/Log.h"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "platform/scene/ObjectPool.h"
 #include "progression/tasks/TaskManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -98,6 +99,8 @@ void GameController::ResetProgress() {
 }
 
 void GameController::ReloadGameScene() {
+    // It belongs to the farm that is ending.
+    CollectRewardDialog::PayUnpaidReward();
     _resetting = true;
     ItemSlotCalculations::ResetAbilityBoosts();
     economy.EndTemporaryAbilityProfitBoost();

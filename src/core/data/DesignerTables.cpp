@@ -19,7 +19,7 @@ constexpr TableFile FILES[] = {
     {"mutations.json", TableFiles::ReadMutations},   {"managers.json", TableFiles::ReadManagers},
     {"tasks.json", TableFiles::ReadTasks},           {"daily_quests.json", TableFiles::ReadDailyQuests},
     {"missions.json", TableFiles::ReadMissions},     {"multipliers.json", TableFiles::ReadMultipliers},
-    {"products.json", TableFiles::ReadProducts},
+    {"products.json", TableFiles::ReadProducts}, {"wheel.json", TableFiles::ReadWheel},
 };
 
 }  // namespace

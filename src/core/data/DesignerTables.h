@@ -7,6 +7,7 @@
 #include "core/data/AudioLibrary.h"
 #include "core/data/CurrencyData.h"
 #include "core/data/ItemDatabase.h"
+#include "core/data/SpinWheelItemData.h"
 #include "core/store/IAPProductDatabase.h"
 
 namespace henvale {
@@ -17,6 +18,8 @@ struct DesignerTables {
     std::array<CurrencyData, EnumCount<Currency>()> currencies;
     ItemDatabase items;
     IAPProductDatabase store;
+    /// In their order around the wheel.
+    std::vector<SpinWheelItemData> wheelSlices;
     /// Every fault found, each naming its file and row.
     std::vector<std::string> faults;
 

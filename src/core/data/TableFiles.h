@@ -19,6 +19,7 @@ void ReadManagers(TableReader& file, DesignerTables& tables);
 void ReadTasks(TableReader& file, DesignerTables& tables);
 void ReadDailyQuests(TableReader& file, DesignerTables& tables);
 void ReadMissions(TableReader& file, DesignerTables& tables);
+void ReadWheel(TableReader& file, DesignerTables& tables);
 void ReadMultipliers(TableReader& file, DesignerTables& tables);
 void ReadProducts(TableReader& file, DesignerTables& tables);
 

@@ -96,4 +96,23 @@ void ReadMissions(TableReader& file, DesignerTables& tables) {
                  "needs three rows: hyperactive, chick hunt, chickens go boom");
 }
 
+void ReadWheel(TableReader& file, DesignerTables& tables) {
+    using RewardType = SpinWheelItemData::SpinWheelRewardType;
+    file.Rows("slices", [&](TableReader& row) {
+        SpinWheelItemData& slice = tables.wheelSlices.emplace_back();
+        slice.sprite = row.Picture("sprite");
+        slice.bgColor = row.Colour("bgColor", slice.bgColor);
+        slice.collectSound = tables.audio.FindSound(row.Text("collectSound"));
+        row.Require(slice.collectSound != nullptr, "\"collectSound\" must name a sound of sounds.json");
+        slice.spinWheelRewardType = row.Enum<RewardType>("type", RewardType::CURRENCY);
+        if (slice.spinWheelRewardType == RewardType::ABILITY) {
+            slice.abilityId = row.Int("abilityId", {0, CountOf(tables.items.abilityTypes) - 1});
+        } else {
+            slice.reward = {row.Money("rewardValue"), row.Bool("higherRewardLimit")};
+            row.Require(slice.reward.rewardValue.amount > 0, "a slice must pay something");
+        }
+    });
+    file.Require(CountOf(tables.wheelSlices) >= 2, "needs at least two slices");
+}
+
 }  // namespace henvale::TableFiles
