@@ -23,20 +23,20 @@ kit::ListRowParts DressTaskRow(TaskListItemBehavior& row, const kit::ListRowOpti
 void AddProgressBar(TaskListItemBehavior& row, const kit::ListRowParts& card) {
     const kit::ProgressBarParts bar = kit::ProgressBar(card.footer, {.size = {280, 36}});
     bar.object.Stretch();
-    bar.slider.SetValue(bar.slider.maxValue);
-    bar.slider.fill = nullptr;
-    bar.fill.Object().SetActive(true);
+    bar.slider.fill = nullptr;  // The load bar moves it instead.
 
     row.progressBar = bar.object.Add<LoadBar>();
     row.progressBar->fill = bar.fill.Object();
     row.taskProgressLabel = bar.label;
 }
 
-kit::ButtonParts AddCollectButton(TaskListItemBehavior& row, const kit::ListRowParts& card, kit::ButtonOptions options) {
+kit::ButtonParts AddCollectButton(TaskListItemBehavior& row, const kit::ListRowParts& card,
+                                  kit::ButtonOptions options) {
     options.onClick = Bind(row, &TaskListItemBehavior::OnTaskPressed);
     const kit::ButtonParts parts = kit::PriceButton(card.slot, options);
     kit::Emitter(parts.object, "Twinkles", kit::Particles::Twinkles(parts.object.sizeDelta));
-    static const auto graph = FlagGraph("Complete", {.off = Clip().Active("Twinkles", 0), .on = Clip().Active("Twinkles", 1)});
+    static const auto graph =
+        FlagGraph("Complete", {.off = Clip().Active("Twinkles", 0), .on = Clip().Active("Twinkles", 1)});
     parts.object.Add<Animator>(graph, Animator::Posing::COSMETIC);
     auto& pulse = parts.object.Add<TransformPulse>();
     pulse.speed = 5.5f;

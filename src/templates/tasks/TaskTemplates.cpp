@@ -16,10 +16,14 @@ namespace {
 /// A tag that pops up over the row's title for a moment.
 Animator& AddNotDoneHint(const kit::ListRowParts& card) {
     SceneObject& hint = card.slot.AddChild("NotDoneHint").Place({-150, 22});
-    kit::Badge(hint, {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {240, 50}});
-    static const auto graph = TriggerGraph(
-        "Show", Clip().Active("Bubble", 1).Scale("Bubble", {{0, 0}, {0.25f, 1, Ease::OUT_BACK}, {1.6f, 1}, {1.75f, 0, Ease::IN}}),
-        Clip().Active("Bubble", 0));
+    kit::Badge(
+        hint, {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {240, 50}});
+    static const auto graph =
+        TriggerGraph("Show",
+                     Clip()
+                         .Active("Bubble", 1)
+                         .Scale("Bubble", {{0, 0}, {0.25f, 1, Ease::OUT_BACK}, {1.6f, 1}, {1.75f, 0, Ease::IN}}),
+                     Clip().Active("Bubble", 0));
     auto& animator = hint.Add<Animator>(graph);
     hint.SetActive(false);
     return animator;
@@ -27,9 +31,12 @@ Animator& AddNotDoneHint(const kit::ListRowParts& card) {
 
 void BuildTaskRow(SceneObject& root) {
     auto& row = root.Add<TaskListItemBehavior>();
-    const kit::ListRowParts card = DressTaskRow(row, {.tone = kit::Tone::TEAL, .height = 120, .tileSize = 92, .slotWidth = 150, .footerHeight = 36});
+    const kit::ListRowParts card = DressTaskRow(
+        row, {.tone = kit::Tone::TEAL, .height = 120, .tileSize = 92, .slotWidth = 150, .footerHeight = 36});
     AddProgressBar(row, card);
-    row.taskRewardLabel = AddCollectButton(row, card, {.name = "CollectButton", .secondLine = "Collect", .size = {146, 96}, .sound = ""}).label;
+    row.taskRewardLabel =
+        AddCollectButton(row, card, {.name = "CollectButton", .secondLine = "Collect", .size = {146, 96}, .sound = ""})
+            .label;
     row.collectRewardInfoAnim = AddNotDoneHint(card);
     row.completeTaskSound = Sound("taskComplete");
     row.notCompleteSound = Sound("notComplete");
@@ -38,10 +45,12 @@ void BuildTaskRow(SceneObject& root) {
 
 void AddStreak(TaskListDailyGiftBehavior& row, SceneObject& footer) {
     constexpr float STAR_SIZE = 38;
-    SceneObject& streak = kit::Row(footer, {.name = "Streak", .spacing = 0, .align = Anchor::LEFT, .size = {1, STAR_SIZE}}).Stretch();
+    SceneObject& streak =
+        kit::Row(footer, {.name = "Streak", .spacing = 0, .align = Anchor::LEFT, .size = {1, STAR_SIZE}}).Stretch();
     for (int day = 1; day <= TaskSaveData::DAILY_GIFT_CYCLE_DAYS; ++day) {
         const float size = day == TaskSaveData::DAILY_GIFT_CYCLE_DAYS ? STAR_SIZE * 1.25f : STAR_SIZE;
-        row.dailyStars.emplace_back(kit::Picture(streak, {.name = "Day" + std::to_string(day), .art = "ui/star", .size = Vec2::All(size)}));
+        row.dailyStars.emplace_back(
+            kit::Picture(streak, {.name = "Day" + std::to_string(day), .art = "ui/star", .size = Vec2::All(size)}));
     }
     row.starDoneColor = Color::Hex(0xFFD52E);
     row.starNotDoneColor = Color::Hex(0xB5A08A);
@@ -58,7 +67,8 @@ void AddTaskManagers(SceneObject& controller) {
 
 void BuildTasksDialog(SceneObject& root) {
     auto& dialog = root.Add<TasksDialog>();
-    const kit::DialogParts frame = kit::DialogFrame(root, {.title = "Tasks", .form = kit::DialogForm::TAB, .onClose = TasksDialog::Hide});
+    const kit::DialogParts frame =
+        kit::DialogFrame(root, {.title = "Tasks", .form = kit::DialogForm::TAB, .onClose = TasksDialog::Hide});
     frame.closeButton->tag = "TasksExitButton";
     kit::Label(frame.body, {.text = "Lend a hand around the farm and earn cash.", .style = kit::Type::NOTE});
     dialog.listItemContainer = kit::ScrollList(frame.body, {.spacing = 2}).content;
@@ -67,17 +77,20 @@ void BuildTasksDialog(SceneObject& root) {
 
 void BuildDailyGiftRow(SceneObject& root) {
     auto& row = root.Add<TaskListDailyGiftBehavior>();
-    const kit::ListRowParts card = DressTaskRow(row, {.text = "Cash on day seven!", .tone = kit::Tone::PINK, .footerHeight = 38});
+    const kit::ListRowParts card =
+        DressTaskRow(row, {.text = "Cash on day seven!", .tone = kit::Tone::PINK, .footerHeight = 38});
     AddStreak(row, card.footer);
     row.dailyGiftNormal = Sprite("products/gift_closed");
     row.dailyGiftSpecial = Sprite("products/gift_big");
 
     const kit::ButtonParts claim = AddCollectButton(row, card, {.name = "DailyGiftButton", .label = "Claim!"});
+    // The tutorial's tag goes on a child, since the button's own follows the task.
     claim.object.AddChild("Target").Stretch().tag = "DailyGiftButton";
     row.donePanel = claim.label.Object();
     SceneObject& waiting = claim.content.AddChild("Waiting").Stretch();
     kit::Label(waiting, {.text = "Next gift in", .style = kit::Type::TAG, .size = {156, 26}, .at = {0, 18}});
-    row.timerText = kit::Label(waiting, {.name = "Timer", .style = kit::Type::COUNTER.Sized(30), .size = {156, 40}, .at = {0, -13}});
+    row.timerText = kit::Label(
+        waiting, {.name = "Timer", .style = kit::Type::COUNTER.Sized(30), .size = {156, 40}, .at = {0, -13}});
     row.notDoneYetPanel = waiting;
 }
 
