@@ -4,6 +4,7 @@
 
 #include "core/controller/Game.h"
 #include "core/data/Rows.h"
+#include "core/records/Saturate.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/nest/SlotGrid.h"
 #include "farm/rooms/RoomBrowser.h"
@@ -179,7 +180,8 @@ void PlayView::ForceEndChickenTaps() {
 void PlayView::RegisterItemTap() {
     _taps.push_back(Time::Now());
     if (Count(_taps) > TAPS_KEPT) _taps.pop_front();
-    ++Game::State().statistics.lifetimeTaps;
+    int& taps = Game::State().statistics.lifetimeTaps;
+    taps = SaturatingAdd(taps, 1);
 }
 
 void PlayView::ProcessTapsPerMinute() {

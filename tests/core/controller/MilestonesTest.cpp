@@ -8,10 +8,10 @@ namespace henvale {
 namespace {
 
 TEST(Milestones, NestUpgradesNeedAFullBarnAndElevenTaps) {
-    Driver game{Farm().WithHens(9).With([](GameState& s) {
-        s.reachedNestUpgrades = s.nestUpgradesTutorialComplete = false;
-        s.statistics.lifetimeTaps = 10;
-    })};
+    Driver game{Farm().WithHens(9)};
+    game.Wait(1s);
+    game.State().reachedNestUpgrades = game.State().nestUpgradesTutorialComplete = false;
+    game.State().statistics.lifetimeTaps = 10;
     game.Wait(1s);
     EXPECT_FALSE(game.State().reachedNestUpgrades);
 

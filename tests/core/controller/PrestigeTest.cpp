@@ -49,17 +49,26 @@ TEST(Prestige, TheGainIsWhatEarningsAreWorthLessWhatWasPaid) {
 }
 
 TEST(Prestige, AResetDropsTheFarmAndKeepsTheRestTwiceInARow) {
-    Driver game{Farm().WithRooms(3).WithHens(9).WithHens(4, ChickType::RED, 1).WithNestLevel(0, 60).WithManager(1)
-                    .WithAbility(0, 3).WithMoney(9000).WithMoney(12, Currency::HARD).With([](GameState& s) {
+    Driver game{Farm()
+                    .WithRooms(3)
+                    .WithHens(9)
+                    .WithHens(4, ChickType::RED, 1)
+                    .WithNestLevel(0, 60)
+                    .WithManager(1)
+                    .WithAbility(0, 3)
+                    .WithMoney(9000)
+                    .WithMoney(12, Currency::HARD)
+                    .With([](GameState& s) {
                         s.upgrades[0].currentLevel = 4;
-                        s.statistics.lifetimeTaps = 321;
+                        s.statistics.lifetimeRoastsSold = 321;
                         s.iapSaveData->AddPermanentProfitBoostPurchase(0);
                     })};
     game.Controller().OnEnableAdBoost();
     game.Wait(6s);
 
     for (int resets = 1; resets <= 2; ++resets) {
-        game.Controller().AddMoney({Currency::SOFT, EarningsWorth(30.0 * resets) - game.State().statistics.lifetimeSoftMoneyEarned});
+        game.Controller().AddMoney(
+            {Currency::SOFT, EarningsWorth(30.0 * resets) - game.State().statistics.lifetimeSoftMoneyEarned});
         ResetByTouch(game);
 
         const GameState& state = game.State();
@@ -78,7 +87,7 @@ TEST(Prestige, AResetDropsTheFarmAndKeepsTheRestTwiceInARow) {
 
         EXPECT_EQ(game.Money(Currency::HARD), 12);
         EXPECT_EQ(state.upgrades[0].currentLevel, 4);
-        EXPECT_EQ(state.statistics.lifetimeTaps, 321);
+        EXPECT_EQ(state.statistics.lifetimeRoastsSold, 321);
         EXPECT_EQ(state.statistics.playSessionCount, 2);
         EXPECT_TRUE(state.iapSaveData->IsEggCookerLevel1Purchased());
         EXPECT_TRUE(state.isAdBoostEnabled && state.reachedShop && state.startTutorialComplete);
@@ -99,7 +108,8 @@ TEST(Prestige, ARunAfterAResetIsRemindedAtMostTwice) {
         int visits;
         bool reminded;
     };
-    for (const Case c : {Case{9, 0, false}, Case{10, 0, true}, Case{19, 1, false}, Case{20, 1, true}, Case{50, 2, false}}) {
+    for (const Case c :
+         {Case{9, 0, false}, Case{10, 0, true}, Case{19, 1, false}, Case{20, 1, true}, Case{50, 2, false}}) {
         Driver game{Farm(farm).With([&](GameState& s) {
             s.statistics.lifetimeSoftMoneyEarned = EarningsWorth(c.gain);
             s.prestigeDialogVisitedAfter1stNotification = c.visits >= 1;

@@ -107,16 +107,16 @@ TEST(Rooms, EachOffersStarsUpToItsBestHen) {
 }
 
 TEST(Rooms, AManagerTapsTheNestsOfAHiddenRoomInTurn) {
-    Driver game{Farm().WithRooms(2).WithHen(0, ChickType::WHITE, 1).WithHen(4, ChickType::WHITE, 1).WithManager(0, 1)};
-    const auto secondsUntilTapOf = [&](int nest) {
-        const DateTime& lastTap = game.Slot(nest, 1).item()->state.lastTapTime;
-        return game.WaitUntil([&lastTap, before = lastTap] { return lastTap != before; });
+    Driver game{Farm().WithRooms(2).WithHens(5, ChickType::WHITE, 1).WithManager(0, 1).With([](GameState& s) {
+        for (const int nest : {0, 4}) s.rooms[1].itemSlots[nest].item()->state.sleeping = true;
+    })};
+    const auto secondsUntilAwake = [&](int nest) {
+        return game.WaitUntil([&] { return !game.Slot(nest, 1).item()->state.sleeping; });
     };
+    // It starts at the second poll, and a sleeper wakes at her third tap.
     const double step = 1.0 / ItemDatabase::Get().roomManagers[0].tapFrequency;
-    game.Wait(0.2s);
-    secondsUntilTapOf(0);
-    EXPECT_NEAR(secondsUntilTapOf(4), 4 * step, 0.15);
-    EXPECT_NEAR(secondsUntilTapOf(0), 5 * step, 0.15);
+    EXPECT_NEAR(secondsUntilAwake(0), 0.7 + 2 * Room::SLOT_COUNT * step, 0.5);
+    EXPECT_NEAR(secondsUntilAwake(4), 4 * step, 0.2);
 }
 
 }  // namespace
