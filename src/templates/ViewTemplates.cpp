@@ -2,31 +2,48 @@
 
 #include "farm/managers/RoomManagerDialog.h"
 #include "platform/scene/SceneObject.h"
-#include "progression/missions/StartMissionDialog.h"
+#include "progression/boosts/AdBoostStartDialog.h"
+#include "progression/boosts/TimedGiftDialog.h"
 #include "progression/daily/DailyQuestDialog.h"
+#include "progression/missions/StartMissionDialog.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/OfflineEarningsDialog.h"
 #include "progression/rewards/PrestigeInfoDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
 #include "progression/tasks/TasksDialog.h"
 #include "progression/wheel/SpinWheelDialog.h"
-#include "templates/rewards/RewardTemplates.h"
-#include "templates/rewards/WheelTemplates.h"
-#include "templates/tasks/TaskTemplates.h"
 #include "services/ads/LoadDialog.h"
 #include "templates/ads/AdTemplates.h"
+#include "templates/menu/MenuTemplates.h"
 #include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/rewards/RewardTemplates.h"
+#include "templates/rewards/WheelTemplates.h"
+#include "templates/shop/ShopTemplates.h"
 #include "templates/specials/SpecialTemplates.h"
+#include "templates/tasks/TaskTemplates.h"
 #include "ui/Layers.h"
+#include "ui/dialogs/ContactDialog.h"
+#include "ui/dialogs/DisabledDialog.h"
+#include "ui/dialogs/ErrorDialog.h"
+#include "ui/dialogs/ExitGameDialog.h"
+#include "ui/dialogs/MenuDialog.h"
+#include "ui/dialogs/RateAppDialog.h"
 #include "ui/dialogs/SelectEggDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/StatsDialog.h"
+#include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/shop/IAPCollectDialog.h"
+#include "ui/shop/PurchaseSheet.h"
+#include "ui/shop/ShopDialog.h"
+#include "ui/upgrades/UpgradesDialog.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
 
 namespace {
 
-void RegisterViews([[maybe_unused]] ViewManager& views) {
+void RegisterViews(ViewManager& views) {
     // The farm
 
     // Nests
@@ -46,6 +63,21 @@ void RegisterViews([[maybe_unused]] ViewManager& views) {
     views.Register<PrestigeStartDialog>(BuildPrestigeStartDialog);
 
     // The shop and the menu
+    views.Register<ShopDialog>(BuildShopDialog);
+    views.Register<GoToShopPopupDialog>(BuildGoToShopPopupDialog);
+    views.Register<IAPCollectDialog>(BuildIAPCollectDialog);
+    views.Register<PurchaseSheet>(BuildPurchaseSheet);
+    views.Register<UpgradesDialog>(BuildUpgradesDialog);
+    views.Register<AdBoostStartDialog>(BuildAdBoostStartDialog);
+    views.Register<TimedGiftDialog>(BuildTimedGiftDialog);
+    views.Register<MenuDialog>(BuildMenuDialog);
+    views.Register<SettingsDialog>(BuildSettingsDialog);
+    views.Register<StatsDialog>(BuildStatsDialog);
+    views.Register<ContactDialog>(BuildContactDialog);
+    views.Register<RateAppDialog>(BuildRateAppDialog);
+    views.Register<ExitGameDialog>(BuildExitGameDialog);
+    views.Register<ErrorDialog>(BuildErrorDialog);
+    views.Register<DisabledDialog>(BuildDisabledDialog);
 
     // Ads
     views.Register<LoadDialog>(BuildLoadDialog);

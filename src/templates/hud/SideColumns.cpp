@@ -5,6 +5,7 @@
 #include "platform/scene/CanvasGroup.h"
 #include "templates/kit/Kit.h"
 #include "templates/rewards/WheelTemplates.h"
+#include "templates/shop/ShopTemplates.h"
 #include "templates/specials/SpecialTemplates.h"
 #include "templates/tasks/TaskTemplates.h"
 #include "ui/hud/LeftContent.h"
@@ -42,10 +43,14 @@ LeftContent& AddLeftContent(SceneObject& screen) {
     column.Add<VerticalLayout>(LineLayoutSettings{.spacing = ITEM_GAP, .align = Anchor::TOP});
 
     content.timedGiftListItem = kit::Box(column, "TimedGiftItem", kit::SIDE_ITEM_SIZE);
+    BuildTimedGiftItem(*content.timedGiftListItem);
 
     BuildLeftMenuSpinWheelItem(kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE));
 
     content.starterPackListItem = kit::Box(column, "StarterPackItem", kit::SIDE_ITEM_SIZE);
+    BuildStarterPackItem(*content.starterPackListItem);
+    BuildEggCookerItem(column.AddChild("EggCookerItem"));
+    BuildIAPOfferItem(column.AddChild("DoubleCashItem"));
 
     for (GenericTimerPanel* timer : column.GetAllInChildren<GenericTimerPanel>(Include::INACTIVE)) {
         content.leftMenuTimers.emplace_back(timer);

@@ -1,10 +1,10 @@
 #include "templates/hud/Hud.h"
 
-
 #include "platform/animation/Animator.h"
 #include "platform/scene/Screen.h"
 #include "templates/effects/EffectTemplates.h"
 #include "templates/kit/Kit.h"
+#include "templates/shop/ShopTemplates.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
 #include "ui/hud/ProfitMultiplierLabelBehaviour.h"
 #include "ui/hud/TopMenu.h"
@@ -35,8 +35,9 @@ struct CounterParts {
 CounterParts AddCounter(SceneObject& bar, const CounterOptions& options) {
     SceneObject& counter = bar.AddChild(options.name).Pin(Anchor::LEFT, {options.left, ROW_Y}, {options.width, 56});
     kit::Backing(counter.AddChild("Pill").Stretch({20, 2, 4, 2}), "ui/pill");
-    kit::Picture(counter,
-                 {.name = options.iconName, .art = options.icon, .size = {70, 70}, .at = {32, 0}, .anchor = Anchor::LEFT});
+    kit::Picture(
+        counter,
+        {.name = options.iconName, .art = options.icon, .size = {70, 70}, .at = {32, 0}, .anchor = Anchor::LEFT});
 
     Text& text = kit::Label(counter, {.name = "Amount", .text = "0", .style = kit::Type::COUNTER});
     text.Object().Stretch({68, 0, 58, 0});
@@ -61,8 +62,10 @@ void AddProfitMultiplier(SceneObject& bar) {
 
     auto& multiplier = object.Add<ProfitMultiplierLabelBehaviour>();
     multiplier.profitMultiplierPanel = panel;
-    multiplier.profitMultiplierText = kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {70, 40}});
-    multiplier.profitBoostParticleObject = kit::Emitter(object, "Boost", kit::Particles::Twinkles({90, 80}, 8)).Object();
+    multiplier.profitMultiplierText =
+        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {70, 40}});
+    multiplier.profitBoostParticleObject =
+        kit::Emitter(object, "Boost", kit::Particles::Twinkles({90, 80}, 8)).Object();
     multiplier.profitBoostParticleObject->SetActive(false);
     panel.SetActive(false);
 }
@@ -76,16 +79,17 @@ void AddTopMenu(SceneObject& screen) {
     menu.animator = bar.Add<Animator>(SlideGraph({0, kit::Zone::TOP_BAR + kit::Space::WIDE_GAP}));
     kit::Backing(bar.AddChild("Bar").Stretch({0, 0, 0, -8}), "ui/top_bar");
 
-    const CounterParts soft = AddCounter(
-        bar, {"SoftMoney", "icons/coin", SOFT_CURRENCY_TARGET, "GetSoftButton", 6, 246, Bind(menu, &TopMenu::OnGetSoftPressed)});
+    const CounterParts soft = AddCounter(bar, {"SoftMoney", "icons/coin", SOFT_CURRENCY_TARGET, "GetSoftButton", 6, 246,
+                                               Bind(menu, &TopMenu::OnGetSoftPressed)});
     menu.softMoneyLabel = soft.label;
     menu.getSoftBtn = soft.button;
-    const CounterParts hard = AddCounter(
-        bar, {"HardMoney", "icons/cash", HARD_CURRENCY_TARGET, "GetHardButton", 256, 180, Bind(menu, &TopMenu::OnGetHardPressed)});
+    const CounterParts hard = AddCounter(bar, {"HardMoney", "icons/cash", HARD_CURRENCY_TARGET, "GetHardButton", 256,
+                                               180, Bind(menu, &TopMenu::OnGetHardPressed)});
     menu.hardMoneyLabel = hard.label;
     menu.getHardBtn = hard.button;
 
     SceneObject& adBoostPanel = bar.AddChild("AdBoostPanel").Pin(Anchor::LEFT, {440, ROW_Y - 1}, {186, 72});
+    BuildAdBoostPanel(adBoostPanel);
     menu.adBoostPanel = adBoostPanel;
 
     AddProfitMultiplier(bar);

@@ -37,7 +37,9 @@ void ShopIAPTabBehaviour::SetStoreVisible(bool visible) {
 
 bool ShopIAPTabBehaviour::UpdateList() {
     _listInited = true;
-    for (SceneObject* row : itemContainer->Children()) row->DestroyImmediate();
+    for (const auto* row : itemContainer->GetAllInChildren<IAPListItemBehaviour>(Include::INACTIVE)) {
+        row->Object().DestroyImmediate();
+    }
 
     const PurchaseManager& store = *PurchaseManager::Instance();
     const int dealIndex = Game::State().iapSaveData.value().GetNextSpecialHardProductIndex();

@@ -12,7 +12,7 @@ namespace henvale {
 class UpgradeMultiplierListItemBehaviour final : public UpgradeRow {
 public:
     std::optional<UpgradeMultiplierItem> item;
-    /// The parts of the hen that keep their own colours, over the tinted icon.
+    /// An untinted picture over the icon, on the rows for one type of hen.
     Handle<Image> itemNotColored;
     bool showNotColoredItem = true;
     Color backgroundMaxLevelColor;
