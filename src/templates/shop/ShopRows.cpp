@@ -15,7 +15,9 @@ constexpr float DEAL_HEIGHT = 176;
 constexpr float DEAL_TILE_SIZE = 144;
 constexpr float PRICE_WIDTH = 164;
 constexpr Vec2 PRICE_SIZE{PRICE_WIDTH, PRICE_BUTTON_SIZE.y};
-constexpr Vec2 BADGE_SIZE{150, 38};
+constexpr Vec2 STICKER_SIZE{132, 36};
+constexpr Vec2 ROW_STICKER_AT{86, 28};
+constexpr Vec2 CARD_STICKER_AT{104, 174};
 constexpr TextStyle PAYOUT = Type::HEADING.Sized(44);
 
 /// A row whose picture floats and twinkles.
@@ -46,27 +48,25 @@ SceneObject& OfflineOverlay(SceneObject& row) {
     return overlay;
 }
 
-SceneObject& Sticker(SceneObject& parent, const char* name, const char* text, Tone tone, Vec2 at) {
-    return Badge(parent, {.name = name,
-                          .text = text,
-                          .tone = tone,
-                          .tilt = 4,
-                          .size = BADGE_SIZE,
-                          .at = at,
-                          .anchor = Anchor::BOTTOM})
-        .object;
+/// The object spans the row, so that a tutorial can point at whichever row wears it. `at` is from the row's lower left.
+SceneObject& Sticker(SceneObject& row, const char* name, const char* text, Tone tone, Vec2 at) {
+    SceneObject& holder = row.AddChild(name).Stretch();
+    Throb(Badge(holder,
+                {.text = text, .tone = tone, .tilt = 4, .size = STICKER_SIZE, .at = at, .anchor = Anchor::BOTTOM_LEFT})
+              .object,
+          0.04f);
+    return holder;
 }
 
-/// What a real-money product has in either form. The stickers go along the lower edge of `window`.
-IAPListItemBehaviour& AddProduct(SceneObject& row, SceneObject& window, const ButtonParts& buy, float stickerY) {
+/// What a real-money product has, as a row or as a card.
+IAPListItemBehaviour& AddProduct(SceneObject& row, const ButtonParts& buy, Vec2 stickerAt) {
     auto& item = row.Add<IAPListItemBehaviour>();
     buy.button.onClick = Bind(item, &IAPListItemBehaviour::OnPurchasePressed);
     item.itemPrice = buy.label;
     item.priceButtonImage = buy.face;
-    item.mostPopularLabel = Sticker(window, "MostPopular", "POPULAR", Tone::ORANGE, {0, stickerY});
-    item.bestValueLabel = Sticker(window, "BestValue", "BEST VALUE", Tone::BLUE, {0, stickerY});
-    item.doubleValueLabel = Sticker(window, "DoubleValue", "DOUBLE!", Tone::RED, {0, stickerY});
-    Throb(*item.doubleValueLabel);
+    item.mostPopularLabel = Sticker(row, "MostPopular", "POPULAR", Tone::ORANGE, stickerAt);
+    item.bestValueLabel = Sticker(row, "BestValue", "BEST VALUE", Tone::BLUE, stickerAt);
+    item.doubleValueLabel = Sticker(row, "DoubleValue", "DOUBLE!", Tone::RED, stickerAt);
     for (SceneObject* sticker : {item.mostPopularLabel, item.bestValueLabel, item.doubleValueLabel})
         sticker->SetActive(false);
     return item;
@@ -118,7 +118,7 @@ PackProductListItemBehaviour& BuildPackRow(SceneObject& row, Tone tone) {
     parts.card.sprite = Sprite("ui/card_gold");
     Restyle(parts.text, PAYOUT.Sized(34), Anchor::LEFT);
     parts.text.wrap = false;
-    Sticker(parts.tile.object, "Limited", "LIMITED", Tone::RED, {0, 10});
+    Sticker(row, "Limited", "LIMITED", Tone::RED, ROW_STICKER_AT);
     const ButtonParts buy =
         PriceButton(parts.slot, {.name = "BuyButton",
                                  .size = PRICE_SIZE,
@@ -141,7 +141,7 @@ IAPListItemBehaviour& BuildDealRow(SceneObject& row, Tone tone, const TextStyle&
     const ListRowParts parts = DealRow(row, {.tone = tone, .height = DEAL_HEIGHT, .tileSize = DEAL_TILE_SIZE});
     Restyle(parts.text, descriptionStyle, Anchor::LEFT);
     IAPListItemBehaviour& item =
-        AddProduct(row, parts.tile.object, PriceButton(parts.slot, {.name = "BuyButton", .size = PRICE_SIZE}), 10);
+        AddProduct(row, PriceButton(parts.slot, {.name = "BuyButton", .size = PRICE_SIZE}), ROW_STICKER_AT);
     item.itemIcon = parts.tile.icon;
     item.itemTitle = parts.title;
     item.itemDescription = parts.text;
@@ -174,7 +174,7 @@ void BuildHoursRow(SceneObject& row) {
 
 void BuildCashCard(SceneObject& card) {
     const CardParts parts = Card(card, "", Tone::GOLD, {.name = "BuyButton"});
-    IAPListItemBehaviour& item = AddProduct(card, parts.window.object, parts.button, 8);
+    IAPListItemBehaviour& item = AddProduct(card, parts.button, CARD_STICKER_AT);
     item.itemIcon = parts.window.picture;
     item.itemTitle = parts.title;
     item.itemDescription = parts.amount;
