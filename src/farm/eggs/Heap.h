@@ -12,9 +12,11 @@ namespace Heap {
 inline constexpr float FLOOR_Y = -2.64f;
 
 /// Sends a newly laid egg on its way. `eggsInRoom` counts those that can be seen, itself included.
-void TossEgg(RigidBody& egg, int eggsInRoom);
+void TossEgg(RigidBody& egg, int roomIndex, int eggsInRoom);
 /// Sends a roast to the foot of the mound.
 void TossRoast(RigidBody& roast);
+/// Softens a first landing, so that the item bounces and rolls near its spot and not across the room.
+void Cushion(RigidBody& item);
 
 }  // namespace Heap
 

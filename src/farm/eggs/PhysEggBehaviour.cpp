@@ -99,7 +99,7 @@ void PhysEggBehaviour::SetRoom(int newRoomIndex) {
     if (Game::Controller().RoomIndex() == roomIndex) StartRoutine(ChooseLayer());
 
     _countedInRoom = true;
-    Heap::TossEgg(*body, ++visibleEggCountPerRoom->at(roomIndex));
+    Heap::TossEgg(*body, roomIndex, ++visibleEggCountPerRoom->at(roomIndex));
     ThinOutRoom(roomIndex);
 }
 
@@ -169,7 +169,10 @@ void PhysEggBehaviour::ThinOutRoom(int crowdedRoomIndex) {
 
 void PhysEggBehaviour::OnCollisionEnter(SceneObject& other) {
     if (_floorHits >= MOST_FLOOR_HITS_COUNTED || !other.Parent() || other.Parent()->name != FLOOR_NAME) return;
-    if (++_floorHits == 1) PlayBounceSound();
+    if (++_floorHits == 1) {
+        Heap::Cushion(*body);
+        PlayBounceSound();
+    }
     _canTurnIntoOmeletteNow = true;
     GameController::justSwitchedToPlayView = false;
 }

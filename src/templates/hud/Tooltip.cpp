@@ -1,8 +1,8 @@
 #include "templates/hud/Hud.h"
 
-
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
+#include "platform/controls/FitToText.h"
 #include "platform/scene/CanvasGroup.h"
 #include "templates/kit/Kit.h"
 #include "ui/hud/TooltipBehaviour.h"
@@ -35,11 +35,13 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.canvasGroup->blocksTouches = false;
 
     const float headerY = TooltipBehaviour::HeaderY(tooltip.headerPosition);
-    SceneObject& header = object.AddChild("GoalHeader").Place({0, headerY}, {470, 42}, Anchor::TOP);
+    SceneObject& header = kit::Row(
+        object,
+        {.name = "GoalHeader", .padding = {28, 0, 28, 4}, .size = {0, 42}, .at = {0, headerY}, .anchor = Anchor::TOP});
     kit::Backing(header, "ui/badge_cream");
     tooltip.permanentHeaderObject = header;
-    tooltip.tooltipLabel =
-        kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(26), .size = {440, 36}, .at = {0, 1}});
+    tooltip.tooltipLabel = kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(26)});
+    tooltip.tooltipLabel->Object().Add<FitToText>(Axis::HORIZONTAL);
 
     SceneObject& pointer = object.AddChild("Pointer");
     auto& mover = pointer.Add<ScreenSpaceMovement>();

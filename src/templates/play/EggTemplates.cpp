@@ -1,6 +1,5 @@
 #include "templates/play/EggTemplates.h"
 
-
 #include "core/data/AudioLibrary.h"
 #include "core/data/CurrencyData.h"
 #include "core/records/Currency.h"
@@ -43,7 +42,7 @@ PhysEggBehaviour& AddPileItem(SceneObject& root, const char* art, const Collider
     root.SetSortingLayer(Layers::FOREGROUND);
     auto& image = root.Add<Image>(Sprite(art));
     root.Add<Collider>(shape);
-    auto& body = root.Add<RigidBody>(RigidBody::Settings{.angularDamping = 3});
+    auto& body = root.Add<RigidBody>(RigidBody::Settings{.angularDamping = 5});
     auto& tint = root.Add<ColoredSpriteBehaviour>();
     tint.coloredSprites = {image};
 
@@ -59,8 +58,9 @@ PhysEggBehaviour& AddPileItem(SceneObject& root, const char* art, const Collider
 }
 
 void BuildEgg(SceneObject& root) {
-    PhysEggBehaviour& egg = AddPileItem(
-        root, "produce/egg_tintable", {.shape = Collider::Shape::EGG, .size = EGG_BODY, .bounce = 0.36f, .friction = 0.6f});
+    PhysEggBehaviour& egg =
+        AddPileItem(root, "produce/egg_tintable",
+                    {.shape = Collider::Shape::EGG, .size = EGG_BODY, .bounce = 0.36f, .friction = 0.6f});
     egg.eggSprite = egg.image->sprite;
     egg.goldenEggSprite = Sprite("produce/egg_golden");
     egg.goldenOmeletteSprite = Sprite("produce/omelette_tintable");
@@ -75,8 +75,8 @@ void BuildEgg(SceneObject& root) {
 void BuildRoast(SceneObject& root) {
     root.tag = PhysEggBehaviour::ROAST_TAG;
     root.SetSortingOrder(ROAST_SORTING_ORDER);
-    PhysEggBehaviour& roast =
-        AddPileItem(root, "produce/roast", {.shape = Collider::Shape::BOX, .size = ROAST_BODY, .bounce = 0.3f, .friction = 0.8f});
+    PhysEggBehaviour& roast = AddPileItem(
+        root, "produce/roast", {.shape = Collider::Shape::BOX, .size = ROAST_BODY, .bounce = 0.3f, .friction = 0.8f});
     roast.isRoast = true;
     roast.goldenRoast = Sprite("produce/roast_golden");
     roast.body->SetConstraints(RigidBody::Constraints::FREEZE_ROTATION);

@@ -1,6 +1,5 @@
 #include "templates/play/PlayScreen.h"
 
-
 #include "farm/play/PlayView.h"
 #include "templates/kit/Kit.h"
 
@@ -10,25 +9,30 @@ namespace {
 
 /// The middle of the shelves.
 constexpr float SHELVES_Y = 20;
-constexpr Vec2 CARD_SIZE{500, 330};
-constexpr Vec2 BUY_BUTTON_SIZE{214, 96};
+constexpr Vec2 CARD_SIZE{524, 356};
+constexpr Vec2 BUY_BUTTON_SIZE{216, 96};
 
 void AddTilted(SceneObject& overlay, const char* name, const char* art, float y, float degrees) {
     kit::Picture(overlay, {.name = name, .art = art, .at = {0, SHELVES_Y + y}}).Object().rotation = degrees;
 }
 
 kit::ButtonParts AddBuyButton(SceneObject& card, const char* name, kit::Tone tone, float x, kit::Action onClick) {
-    return kit::PriceButton(
-        card, {.name = name, .tone = tone, .size = BUY_BUTTON_SIZE, .at = {x, 80}, .anchor = Anchor::BOTTOM, .onClick = std::move(onClick)});
+    return kit::PriceButton(card, {.name = name,
+                                   .tone = tone,
+                                   .size = BUY_BUTTON_SIZE,
+                                   .at = {x, 100},
+                                   .anchor = Anchor::BOTTOM,
+                                   .onClick = std::move(onClick)});
 }
 
 void AddOffer(PlayView& view, SceneObject& overlay) {
-    SceneObject& card = overlay.AddChild("LockedRoomInfo").Place({0, SHELVES_Y - 140}, CARD_SIZE);
+    SceneObject& card = overlay.AddChild("LockedRoomInfo").Place({0, SHELVES_Y - 152}, CARD_SIZE);
     kit::Backing(card, "ui/panel");
     kit::PopIn(card);
     view.lockedRoomInfoContainer = card;
 
-    view.lockedRoomIcon = kit::Picture(card, {.name = "LockedRoomIcon", .size = {96, 96}, .at = {92, -90}, .anchor = Anchor::TOP_LEFT});
+    view.lockedRoomIcon =
+        kit::Picture(card, {.name = "LockedRoomIcon", .size = {96, 96}, .at = {100, -92}, .anchor = Anchor::TOP_LEFT});
     view.lockedRoomTitle = kit::Label(card, {.name = "LockedRoomTitle",
                                              .style = kit::Type::HEADING.Sized(44),
                                              .align = Anchor::LEFT,
@@ -41,7 +45,7 @@ void AddOffer(PlayView& view, SceneObject& overlay) {
                       .size = {310, 32},
                       .at = {58, -116},
                       .anchor = Anchor::TOP});
-    kit::Label(card, {.name = "Offer", .text = "Unlock it with coins or with cash", .size = {430, 38}, .at = {0, -4}});
+    kit::Label(card, {.name = "Offer", .text = "Unlock it with coins or with cash", .size = {430, 38}, .at = {0, 4}});
 
     const kit::ButtonParts soft =
         AddBuyButton(card, "BuyRoomSoftButton", kit::Tone::GREEN, -110, Bind(view, &PlayView::OnBuyRoomSoftPressed));
@@ -66,13 +70,16 @@ void AddLockedRoom(PlayView& view) {
     AddTilted(overlay, "Board", "rooms/board", -250, -3);
     AddTilted(overlay, "Chain", "rooms/chain", 110, 28);
     AddTilted(overlay, "Chain", "rooms/chain", 110, -28);
-    kit::Wiggle(kit::Picture(overlay, {.name = "Padlock", .art = "rooms/padlock", .size = {154, 189}, .at = {0, SHELVES_Y + 122}})
-                    .Object(),
-                4);
+    kit::Wiggle(
+        kit::Picture(overlay,
+                     {.name = "Padlock", .art = "rooms/padlock", .size = {154, 189}, .at = {0, SHELVES_Y + 122}})
+            .Object(),
+        4);
     AddOffer(view, overlay);
 
-    view.roomUnlockedParticles = kit::Burst(
-        "RoomUnlocked", {kit::Particles::Ring(640), kit::Particles::Confetti(), kit::Particles::Stars(16)}, Layers::FOREGROUND_TOP);
+    view.roomUnlockedParticles =
+        kit::Burst("RoomUnlocked", {kit::Particles::Ring(640), kit::Particles::Confetti(), kit::Particles::Stars(16)},
+                   Layers::FOREGROUND_TOP);
 }
 
 }  // namespace henvale
