@@ -40,6 +40,8 @@ constexpr Vec2 NEST_SIZE{168, 96};
 constexpr int NEST_PICTURE_COUNT = 6;
 /// From the shelf up to the hen's origin.
 constexpr float SEAT_HEIGHT = 18;
+/// The point of the cell where eggs and roasts come out.
+constexpr Vec2 SEAT{0.5f, 0.3f};
 constexpr Vec2 HEN_SIZE{150, 150};
 
 struct Gauge {
@@ -58,7 +60,7 @@ Gauge AddGauge(SceneObject& parent, std::string name, Tone tone, Vec2 size, Vec2
     Image& fill = kit::Backing(fillObject, "ui/bar_fill", Lerp(shades.base, shades.light, 0.4f));
     fill.sliceScale = (size.y - 2 * RIM) / fill.sprite.Size().y;
     if (!icon.empty()) {
-        kit::Picture(object, {.name = "Icon", .art = icon, .size = Vec2::All(size.y + 6), .at = {-11, 0}, .anchor = Anchor::LEFT});
+        kit::Picture(object, {.name = "Icon", .art = icon, .size = Vec2::All(size.y + 4), .at = {-11, 0}, .anchor = Anchor::LEFT});
     }
 
     auto& bar = object.Add<LoadBar>();
@@ -140,7 +142,7 @@ void BuildLevelPanel(SceneObject& controls, ItemSlotBehaviour& nest) {
     SceneObject& panel = controls.AddChild("LevelPanel").Place({0, 72}, {152, 44});
     nest.upgradeLevelPanel = panel;
     kit::Backing(panel.AddChild("Plate").Place({}, {148, 34}), "ui/pill").sliceScale = 0.6f;
-    nest.upgradeBar = AddGauge(panel, "UpgradeBar", Tone::GOLD, {128, 30}, {-8, 0}).bar;
+    nest.upgradeBar = AddGauge(panel, "UpgradeBar", Tone::BLUE, {128, 30}, {-8, 0}).bar;
     nest.upgradeLevelLabel = kit::Label(panel, {.name = "Level", .style = kit::Type::TAG.Sized(23), .size = {104, 34}, .at = {-14, 1}});
     nest.eggSpriteBehavior = AddEggPicture(panel, "NextEgg", 48, {-17, 2}, Anchor::RIGHT);
     nest.nextEggImage = nest.eggSpriteBehavior->Object();
@@ -152,7 +154,7 @@ void BuildChickenOffer(SceneObject& face, ItemSlotBehaviour& nest) {
     nest.replaceChickenPanel = offer;
     nest.replaceChickenPricePanel = kit::Backing(offer.AddChild("PricePanel").Stretch({5, 5, 5, 3}), "ui/rounded");
     nest.replaceChickenPricePanel->sliceScale = 0.6f;
-    nest.replaceChickenPanelColor = kit::ShadesOf(Tone::ORANGE).base;
+    nest.replaceChickenPanelColor = kit::ShadesOf(Tone::GREEN).shade;
     nest.replaceChickenPanelCannotAffordColor = kit::ShadesOf(Tone::GREY).shade;
     nest.replaceChickenPriceLabel =
         kit::Label(nest.replaceChickenPricePanel->Object(), {.name = "Price", .style = kit::Type::COUNTER.Sized(28), .size = {128, 40}});
@@ -186,6 +188,7 @@ void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
 /// Text that sizes itself, over the nests and the eggs.
 Text& AddAnnouncement(SceneObject& object, Color color) {
     object.SetSortingLayer(Layers::FOREGROUND_TOP);
+    object.SetSortingOrder(1);
     auto& text = object.Add<Text>();
     text.color = color;
     text.shrinkToFit = false;
@@ -203,7 +206,7 @@ void BuildMilestoneText(SceneObject& root, ItemSlotBehaviour& nest) {
 }
 
 void BuildMutationText(SceneObject& root) {
-    static const auto rise = ClipGraph(Clip().Y(Clip::SELF, {{0, 20}, {1.6f, 80, Ease::OUT}}));
+    static const auto rise = ClipGraph(Clip().Y(Clip::SELF, {{0, 50}, {1.6f, 100, Ease::OUT}}));
     root.Add<Animator>(rise, Animator::Posing::COSMETIC);
     auto& effect = root.Add<AnimateTextSmallToLarge>();
     effect.textToAnimate = AddAnnouncement(root.AddChild("Label"), kit::ShadesOf(Tone::GREEN).light);
@@ -213,6 +216,7 @@ void BuildMutationText(SceneObject& root) {
 
 void BuildNest(SceneObject& root) {
     auto& nest = root.Stretch().Add<ItemSlotBehaviour>();
+    root.pivot = SEAT;
     SceneObject& cell = root.AddChild("Nest").Stretch();
     nest.slotParent = cell;
     nest.touchArea = cell.Add<TouchArea>();

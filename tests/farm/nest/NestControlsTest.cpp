@@ -62,7 +62,7 @@ TEST(NestUpgrades, NothingIsSoldWithoutTheMoneyOrPastTheLastLevel) {
     OpenUpgradeView(game);
     EXPECT_FALSE(NestOf(game, 0).upgradeButton->interactable);
     EXPECT_FALSE(NestOf(game, 1).upgradeButton->interactable);
-    EXPECT_EQ(game.TextOf("Nest1/Level"), "     MAX");
+    EXPECT_EQ(game.TextOf("Nest1/Level"), "MAX");
 
     game.State().softMoneyAmount.amount = 1e9f;
     game.Wait(0.6s);

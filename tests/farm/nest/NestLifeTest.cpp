@@ -33,11 +33,11 @@ TEST(Nest, EachTapHatchesAnEggSooner) {
 
 TEST(Nest, HensLayOnTimeInEveryUnlockedRoomAndResumeFromTheSave) {
     Driver game{Farm().WithRooms(2).WithHen(0).WithHen(0, ChickType::WHITE, 1).WithHen(0, ChickType::WHITE, 2)};
-    game.Wait(LaySeconds() * 4.5);
+    game.Wait(LaySeconds() * 4);
     EXPECT_EQ(PileSize(), 8) << "the hen in the locked room lays nothing";
 
     game.Restart();
-    EXPECT_NEAR(game.WaitUntil([] { return PileSize() > 0; }), LaySeconds() / 2 - 1, 0.5) << "one tap wakes her up";
+    EXPECT_NEAR(game.WaitUntil([] { return PileSize() > 0; }), LaySeconds() - 3, 0.3) << "setting a hen up gives her a second's start, and two when she lays already";
 }
 
 TEST(Nest, ATapAnswersInItsOwnFrameAndThePoseEndsWithTheTouch) {
@@ -71,9 +71,11 @@ TEST(Nest, ASleeperWakesAtTheThirdTapAndPaysOnce) {
 
     game.Tap("Nest0");
     EXPECT_TRUE(HenOf(game, 0).processing);
+    game.Wait(2s);  // The coins fly to the counter first.
     const float reward = game.Money();
     EXPECT_GT(reward, 0);
     game.Tap("Nest0");
+    game.Wait(2s);
     EXPECT_EQ(game.Money(), reward);
 }
 
