@@ -19,8 +19,9 @@ namespace henvale {
 namespace {
 
 SceneObject& AddScreenFlash(SceneObject& parent) {
-    static const auto graph = TriggerGraph(
-        "Flash", Clip().Active("Light", 1).Alpha("Light", {{0, 0.9f}, {0.45f, 0, Ease::OUT}}), Clip().Active("Light", 0));
+    static const auto graph =
+        TriggerGraph("Flash", Clip().Active("Light", 1).Alpha("Light", {{0, 0.9f}, {0.45f, 0, Ease::OUT}}),
+                     Clip().Active("Light", 0));
     SceneObject& flash = parent.AddChild("ScreenFlash").Stretch();
     flash.AddChild("Light").Stretch().Add<Image>(Sprite{}, kit::Palette::CREAM);
     flash.Add<Animator>(graph, Animator::Posing::COSMETIC);
@@ -38,7 +39,7 @@ void BuildPopUpText(SceneObject& root) {
     root.SetSortingLayer(Layers::TOP);
     root.Place({0, 160});
     root.Add<AnimateTextSmallToLarge>().textToAnimate =
-        kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .wrap = true, .size = {660, 360}});
+        kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .size = {680, 200}});
     kit::Emitter(root, "Stars", kit::Particles::Stars(12));
 }
 

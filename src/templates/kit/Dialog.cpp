@@ -110,8 +110,8 @@ Text& Ribbon(SceneObject& parent, const RibbonOptions& options) {
     return Label(banner.Object(), {.name = "Title",
                                    .text = options.text,
                                    .style = Type::TITLE.Sized(Type::TITLE.size * options.scale),
-                                   .size = Vec2{364, 70} * options.scale,
-                                   .at = {0, 14 * options.scale}});
+                                   .size = Vec2{336, 70} * options.scale,
+                                   .at = {0, 11 * options.scale}});
 }
 
 ShowcaseParts Showcase(SceneObject& parent, const ShowcaseOptions& options) {
