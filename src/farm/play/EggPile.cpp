@@ -90,7 +90,8 @@ PhysEggBehaviour* PlayView::SpawnRoast(const ChickData& chicken, SceneObject& ta
     if (!sortingLayer.empty()) roast->Object().SetSortingLayer(sortingLayer);
 
     physEggs->emplace_back(roast);
-    ++Game::State().statistics.lifetimeRoastsSold;
+    int& roasts = Game::State().statistics.lifetimeRoastsSold;
+    roasts = SaturatingAdd(roasts, 1);
     ReportProgress(TaskData::TaskType::ROASTS, 1);
     return roast;
 }

@@ -1,6 +1,7 @@
 // When a reward is given without its video.
 
 #include "core/controller/Game.h"
+#include "core/records/Saturate.h"
 #include "platform/device/Log.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/LoadDialog.h"
@@ -25,7 +26,9 @@ bool AdManager::ProceedWithFreeAdSkip(bool callBeforeLoadDialog, std::string_vie
     if (!IsThisAdRewardForFree(ADS_BEFORE_A_FREE_SKIP)) return false;
     LoadDialog::Hide();
     if (auto* effects = EffectController::Instance()) effects->SmallToLargeTextEffect("Free Ad Skip!");
-    if (GameState* state = Game::StateOrNull()) ++state->statistics.freeAdSkips;
+    if (GameState* state = Game::StateOrNull()) {
+        state->statistics.freeAdSkips = SaturatingAdd(state->statistics.freeAdSkips, 1);
+    }
     ++_adSkipsInARow;
     AnalyticsManager::LogFreeAdSkip(callBeforeLoadDialog);
     OnRewardedAdFinished(zone, true);

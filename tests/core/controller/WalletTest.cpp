@@ -2,6 +2,8 @@
 
 #include "core/records/RewardItem.h"
 #include "drive/Driver.h"
+#include "farm/play/PlayView.h"
+#include "farm/specials/SpecialEggBehaviour.h"
 #include "support/Farm.h"
 
 namespace henvale {
@@ -75,6 +77,20 @@ TEST(Wallet, AWokenHenPaysOnceTheCoinsHaveFlown) {
     EXPECT_EQ(game.Money(), 0);
     game.Wait(0.4s);
     EXPECT_EQ(game.Money(), 90);
+}
+
+TEST(MissionEggs, TakeTurnsAndLeaveOutHyperactiveInAThinRoom) {
+    struct Case {
+        int last, hens, next;
+    };
+    for (const Case c : {Case{-1, 9, 1}, Case{1, 9, 2}, Case{2, 5, 0}, Case{2, 4, 1}}) {
+        Driver game{Farm().WithHens(c.hens).With([&](GameState& s) { s.lastMissionIndex = c.last; })};
+        SpecialEggBehaviour& egg = *PlayView::Instance()->specialEgg;
+        egg.SetEggType(SpecialEggBehaviour::EggTypes::MISSION);
+        game.Controller().OnCollectedSpecialEgg(egg);
+        EXPECT_EQ(game.State().lastMissionIndex, c.next);
+        EXPECT_TRUE(game.IsOpen("StartMissionDialog"));
+    }
 }
 
 }  // namespace
