@@ -12,6 +12,7 @@
 #include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "progression/missions/TempMissionOverlay.h"
 #include "progression/tasks/TaskManager.h"
@@ -178,10 +179,11 @@ void PlayView::ForceEndChickenTaps() {
 // Menus
 
 void PlayView::RegisterItemTap() {
+    ++Game::State().statistics.lifetimeTaps;
+    // Hens also tap themselves, all at once as the game starts, and that is no reason to hide the menus.
+    if (Input::TouchCount() == 0) return;
     _taps.push_back(Time::Now());
     if (Count(_taps) > TAPS_KEPT) _taps.pop_front();
-    int& taps = Game::State().statistics.lifetimeTaps;
-    taps = SaturatingAdd(taps, 1);
 }
 
 void PlayView::ProcessTapsPerMinute() {

@@ -12,14 +12,16 @@ namespace henvale {
 namespace {
 
 TEST(PlayView, FastTappingClearsTheMenusAwayUntilItStops) {
-    Driver game{Farm().WithHens(9)};
+    Driver game{Farm().WithHens(9).WithRooms(2).WithHens(9, ChickType::WHITE, 1)};
     const auto tapEachHen = [&game](double pause) {
         for (int tap = 0; tap < 18; ++tap) {
             game.Tap("Nest" + std::to_string(tap % Room::SLOT_COUNT));
             game.Wait(pause);
         }
     };
-    game.Wait(0.5s);
+    game.Wait(0.9s);
+    EXPECT_TRUE(game.CanTouch("ShopButton")) << "the hens' own first taps do not count";
+    const int tapsBefore = game.State().statistics.lifetimeTaps;
     tapEachHen(0.2);
     EXPECT_TRUE(game.CanTouch("ShopButton"));
 
@@ -32,7 +34,7 @@ TEST(PlayView, FastTappingClearsTheMenusAwayUntilItStops) {
     game.Wait(1.8s);
     EXPECT_TRUE(game.CanTouch("ShopButton"));
     EXPECT_FALSE(*LeftContent::LEFT_MENU_TIMERS_ARE_PAUSED);
-    EXPECT_EQ(game.State().statistics.lifetimeTaps, 36);
+    EXPECT_EQ(game.State().statistics.lifetimeTaps, tapsBefore + 36);
 }
 
 TEST(PlayView, NoOtherControlReachesOverANest) {
@@ -76,7 +78,7 @@ TEST(PlayView, ARoomIsBoughtForCoinsOrCash) {
     EXPECT_TRUE(rooms[1].unlocked);
     EXPECT_EQ(game.Money(), 0);
     EXPECT_TRUE(game.State().reachedFirstRoomPurchase);
-    EXPECT_TRUE(QuestManager::IsTutorialWithGivenIndexRunning(QuestLine::KITCHEN_UNLOCKED));
+    game.WaitUntil([] { return QuestManager::IsTutorialWithGivenIndexRunning(QuestLine::KITCHEN_UNLOCKED); });
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
