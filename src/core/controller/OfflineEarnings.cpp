@@ -7,6 +7,7 @@
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "platform/device/Log.h"
+#include "progression/missions/TempMissionOverlay.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/OfflineEarningsDialog.h"
 #include "progression/tutorial/QuestManager.h"
@@ -86,7 +87,9 @@ void GameController::HandleOfflineEarnings(bool wasGamePaused) {
     }
 
     const bool briefly = wasGamePaused && seconds < MIN_SECONDS_IN_BACKGROUND_FOR_DIALOG;
-    if (tutorialPending || briefly || earned.amount < MIN_EARNINGS_FOR_DIALOG || CollectRewardDialog::IsOpen()) {
+    // A mission's clock would run on behind the dialog.
+    const bool busy = tutorialPending || TempMissionOverlay::isAnyMissionOverlayOpen || CollectRewardDialog::IsOpen();
+    if (busy || briefly || earned.amount < MIN_EARNINGS_FOR_DIALOG) {
         CreditOfflineEarnings(earned);
     } else {
         _offlineEarningsUncollected = true;
