@@ -68,7 +68,10 @@ float PhysEggBehaviour::GetValue() const {
                                  GameEconomy::GetRoomProfitMultiplier(roomIndex) *
                                  game.GetCurrentChickenProfitUpgradeMultiplier(_chickIndex);
         if (value < _eggValue.amount) {
-            Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
+            // The missions' own price lists are below the eggs of all but the plainest hens.
+            if (!chickHuntRoast && !chickenGoBoomRoast) {
+                Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
+            }
             value = _eggValue.amount;
         }
         if (game.IsAdBoostEnabled()) value *= GameEconomy::adProfitBoostMultiplier;

@@ -25,23 +25,32 @@ void Animate(SceneObject& object, const Clip& clip) {
     object.Add<Animator>(ClipGraph(clip), Animator::Posing::COSMETIC);
 }
 
+class Fleeting final : public Component {
+    void Start() override {
+        After(VERDICT_SECONDS, [this] { Object().Destroy(); });
+    }
+};
+
 /// A banner that drops in over the reward, and leaves by itself.
-Template Verdict(const char* text, Tone tone, const char* sound, ParticleSettings particles) {
-    particles.duration = VERDICT_SECONDS;
-    particles.whenDone = ParticleSettings::WhenDone::DESTROY;
+Template Verdict(const char* text, Tone tone, const char* sound, const ParticleSettings& particles) {
     const auto build = [=](SceneObject& root) {
         root.Place({0, VERDICT_Y}, {}, Anchor::TOP).SetSortingLayer(Layers::TOP);
+        root.Add<Fleeting>();
         root.Add<ParticleSystem>(particles);
         root.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
         kit::Ribbon(root, {.text = text, .tone = tone, .scale = 0.9f});
-        Animate(root, Clip().Scale("Ribbon", {{0, 0}, {0.3f, 1, Ease::OUT_BACK}, {VERDICT_SECONDS - 0.2f, 1}, {VERDICT_SECONDS, 0, Ease::IN}}));
+        Animate(root,
+                Clip().Scale(
+                    "Ribbon",
+                    {{0, 0}, {0.3f, 1, Ease::OUT_BACK}, {VERDICT_SECONDS - 0.2f, 1}, {VERDICT_SECONDS, 0, Ease::IN}}));
     };
     return {"MissionVerdict", build};
 }
 
 void AddClock(TempMissionOverlay& overlay, SceneObject& hud) {
     const kit::ProgressBarParts bar = kit::ProgressBar(
-        hud, {.name = "MissionTime", .tone = Tone::GOLD, .size = {540, 56}, .at = {24, CLOCK_Y}, .anchor = Anchor::TOP});
+        hud,
+        {.name = "MissionTime", .tone = Tone::GOLD, .size = {540, 56}, .at = {24, CLOCK_Y}, .anchor = Anchor::TOP});
     overlay.missionTimerBar = MakeTimeBar(bar);
     overlay.missionTimerLabel = bar.label;
     bar.label.fontSize = kit::Type::BUTTON.size;
@@ -60,7 +69,8 @@ void AddScore(TempMissionOverlay& overlay, SceneObject& hud) {
     overlay.scorePanel = panel;
     overlay.belowGoalColor = Color::Hex(0x8C8CA8);
     overlay.goalReachedColor = Color::Hex(0x6FD83A);
-    overlay.scoreText = kit::Label(panel, {.name = "Score", .style = kit::Type::TITLE.Sized(46), .size = {556, 64}, .at = {0, 2}});
+    overlay.scoreText =
+        kit::Label(panel, {.name = "Score", .style = kit::Type::TITLE.Sized(46), .size = {556, 64}, .at = {0, 2}});
     overlay.scoreBounce = kit::Bounce(overlay.scoreText->Object(), 1.07f, 0.12f);
 
     overlay.goalReachedEffect = kit::Emitter(panel, "Confetti", kit::Particles::Confetti()).Object();
@@ -69,7 +79,8 @@ void AddScore(TempMissionOverlay& overlay, SceneObject& hud) {
 }
 
 void AddStartCall(SceneObject& hud) {
-    SceneObject& call = kit::Label(hud, {.name = "Go", .text = "GO!", .style = kit::Type::AMOUNT.Sized(170), .at = {0, 60}}).Object();
+    SceneObject& call =
+        kit::Label(hud, {.name = "Go", .text = "GO!", .style = kit::Type::AMOUNT.Sized(170), .at = {0, 60}}).Object();
     call.SetSortingLayer(Layers::OVERLAY_TOP);
     Animate(call, Clip().Scale(Clip::SELF, {{0, 0}, {0.25f, 1, Ease::OUT_BACK}, {0.5f, 1}, {0.65f, 0, Ease::IN}}));
 }
@@ -81,7 +92,11 @@ LoadBar& MakeTimeBar(const kit::ProgressBarParts& bar) {
     auto& loadBar = bar.object.Add<LoadBar>();
     loadBar.fill = bar.fill.Object();
     const float iconSize = bar.object.sizeDelta.y * 1.5f;
-    kit::Picture(bar.object, {.name = "Clock", .art = "icons/clock", .size = Vec2::All(iconSize), .at = {-iconSize / 4, 2}, .anchor = Anchor::LEFT});
+    kit::Picture(bar.object, {.name = "Clock",
+                              .art = "icons/clock",
+                              .size = Vec2::All(iconSize),
+                              .at = {-iconSize / 4, 2},
+                              .anchor = Anchor::LEFT});
     return loadBar;
 }
 
@@ -95,8 +110,14 @@ void AddMissionHud(TempMissionOverlay& overlay, const MissionHudOptions& options
     AddClock(overlay, hud);
     AddScore(overlay, hud);
     AddStartCall(hud);
-    kit::Throb(kit::Label(hud, {.name = "Hint", .text = options.hint, .style = kit::Type::BUTTON, .size = {660, 56}, .at = {0, 52},
-                                .anchor = Anchor::BOTTOM}).Object(), 0.04f);
+    kit::Throb(kit::Label(hud, {.name = "Hint",
+                                .text = options.hint,
+                                .style = kit::Type::BUTTON,
+                                .size = {660, 56},
+                                .at = {0, 52},
+                                .anchor = Anchor::BOTTOM})
+                   .Object(),
+               0.04f);
 
     overlay.scoreType = TextContentData(options.scoreType);
     overlay.startSound = Sound("countdownGo");

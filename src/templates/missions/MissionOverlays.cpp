@@ -22,12 +22,14 @@ namespace {
 
 using kit::Tone;
 
-/// Where the hunted hens' feet may be, so that they stay clear of the edges and the score.
-constexpr Insets SKY_INSETS{80, 400, 80, 230};
+/// Where the hunted hens' feet may be: clear of the edges and the score, and above the ground. The ground stays
+/// with the middle of a tall screen, so the bottom counts from there.
+constexpr Insets SKY_INSETS{80, 430, 80, -380};
+constexpr Vec2 BUSH_AT{0, -480};
 /// Larger than a hen, since she is fast.
 constexpr Vec2 HEN_TARGET_SIZE{210, 210};
 constexpr Vec2 HEN_MIDDLE{0, 70};
-constexpr float FOX_RISE = 170;
+constexpr float FOX_RISE = 175;
 
 /// Speed games count the moment that a finger lands, and any number of fingers.
 void OnTouchDown(SceneObject& object, kit::Action action) {
@@ -44,7 +46,8 @@ SceneObject& AddTapArea(SceneObject& root, kit::Action action) {
 
 std::vector<Color> PartyColors() {
     std::vector<Color> colors;
-    for (const Tone tone : {Tone::GOLD, Tone::PINK, Tone::TEAL, Tone::GREEN}) colors.push_back(kit::ShadesOf(tone).light);
+    for (const Tone tone : {Tone::GOLD, Tone::PINK, Tone::TEAL, Tone::GREEN})
+        colors.push_back(kit::ShadesOf(tone).light);
     return colors;
 }
 
@@ -59,7 +62,9 @@ void AddPartyLights(SceneObject& root, float rate) {
 
 void BuildHyperactive(SceneObject& root) {
     auto& mission = root.Add<TempMissionOverlayHyperactive>();
-    AddMissionHud(mission, {.backdrop = "backgrounds/mission_hyperactive", .scoreType = "Taps", .hint = "Tap anywhere, with every finger!"});
+    AddMissionHud(mission, {.backdrop = "backgrounds/mission_hyperactive",
+                            .scoreType = "Taps",
+                            .hint = "Tap anywhere, with every finger!"});
     AddPartyLights(root, 14);
     AddTapArea(root, Bind(mission, &TempMissionOverlayHyperactive::OnScreenTapped));
 
@@ -71,7 +76,8 @@ void BuildHyperactive(SceneObject& root) {
 
 void BuildChickensGoBoom(SceneObject& root) {
     auto& mission = root.Add<TempMissionOverlayChickensGoBoom>();
-    AddMissionHud(mission, {.backdrop = "backgrounds/mission_boom", .scoreType = "Booms", .hint = "Hold a hen, then let go!"});
+    AddMissionHud(mission,
+                  {.backdrop = "backgrounds/mission_boom", .scoreType = "Booms", .hint = "Hold a hen, then let go!"});
     AddPartyLights(root, 6);
     mission.missionMusic = Music("missionGoBoom");
 
@@ -81,13 +87,13 @@ void BuildChickensGoBoom(SceneObject& root) {
 }
 
 Animator& AddFox(SceneObject& root) {
-    SceneObject& den = root.AddChild("FoxDen").Pin(Anchor::BOTTOM, {0, 110}, {400, 330});
-    den.SetSortingLayer(Layers::FOREGROUND_TOP);
+    SceneObject& hideout = root.AddChild("Hideout").Place(BUSH_AT);
+    hideout.SetSortingLayer(Layers::FOREGROUND_TOP);
+    // Whatever of the fox is lower than the middle of the bush is cut off.
+    SceneObject& den = hideout.AddChild("Den").Pin(Anchor::BOTTOM, {0, -20}, {300, 300});
     den.clipsChildren = true;
-    kit::Picture(den, {.name = "Fox", .art = "cast/fox", .size = {170, 180}, .at = {0, 10}, .anchor = Anchor::BOTTOM});
-    kit::Picture(root, {.name = "Bush", .art = "scenes/hunt_bush", .at = {0, 130}, .anchor = Anchor::BOTTOM})
-        .Object()
-        .SetSortingLayer(Layers::FOREGROUND_TOP);
+    kit::Picture(den, {.name = "Fox", .art = "cast/fox", .size = {170, 180}, .at = {0, -50}, .anchor = Anchor::BOTTOM});
+    kit::Picture(hideout, {.name = "Bush", .art = "scenes/hunt_bush"});
     const Clip peek = Clip()
                           .Y("Fox", {{0, 0}, {0.2f, FOX_RISE, Ease::OUT_BACK}, {0.7f, FOX_RISE}, {0.9f, 0, Ease::IN}})
                           .Rotation("Fox", {{0.2f, 0}, {0.3f, 6}, {0.4f, -6}, {0.5f, 6}, {0.6f, -6}, {0.7f, 0}});
@@ -104,7 +110,8 @@ Template Shot() {
 
 void BuildChickHunt(SceneObject& root) {
     auto& mission = root.Add<TempMissionOverlayDuckHunt>();
-    AddMissionHud(mission, {.backdrop = "backgrounds/mission_hunt", .scoreType = "Hits", .hint = "Tap the flying hens!"});
+    AddMissionHud(mission,
+                  {.backdrop = "backgrounds/mission_hunt", .scoreType = "Hits", .hint = "Tap the flying hens!"});
     mission.missionMusic = Music("missionChickHunt");
     mission.chickenTemplate = ChickenTemplate();
     mission.shootSound = FirstClipOf(Sound("shoot"));
@@ -113,7 +120,7 @@ void BuildChickHunt(SceneObject& root) {
     mission.foxSound = Sound("foxLaugh");
 
     AddTapArea(root, Bind(mission, &TempMissionOverlayDuckHunt::OnMissedPressed));
-    SceneObject& sky = root.AddChild("Sky").Stretch(SKY_INSETS);
+    SceneObject& sky = root.AddChild("Sky").Stretch(Anchor::LEFT, Anchor::TOP_RIGHT, SKY_INSETS);
     for (int i = 0; i < FieldMissionOverlay::MAX_GROUP_SIZE; ++i) {
         const std::string number = std::to_string(i);
         SceneObject& container = sky.AddChild("ChickContainer" + number);

@@ -22,7 +22,7 @@ void BuildAbilityText(SceneObject& root) {
     root.SetSortingLayer(Layers::HUD);
     const float toMiddle = (kit::Zone::SIDE_COLUMN - Screen::DESIGN_SIZE.x) / 2;
     auto& effect = root.Add<AnimateTextSmallToLarge>();
-    effect.FONT_SIZE_INCREMENT = 3;
+    effect.FONT_SIZE_INCREMENT = 2;
     effect.textToAnimate = kit::Label(root, {.style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}});
     kit::Emitter(root, "Stars", kit::Particles::Stars(10));
 }
@@ -40,6 +40,7 @@ void BuildAbilityItem(SceneObject& root) {
 
     const kit::TileParts tile = kit::Tile(entrance, {.tone = kit::Tone::BLUE, .size = TILE_SIZE.x});
     item.abilityImage = tile.icon;
+    tile.icon.Object().sizeDelta = {70, 70};
     item.transformPulse = tile.object.Add<TransformPulse>();
     item.transformPulse->speed = 2.75f;
     item.transformPulse->amount = 0.035f;

@@ -23,8 +23,16 @@ constexpr float TUBE_SCALE = 0.08f;
 ParticleSettings Brew() {
     return {.sprites = {"particles/bubble", "particles/smoke", "particles/bubble"},
             .colors = {Color::Hex(0x9CF05A), Color::Hex(0x5CE8C0), Color::Hex(0xD79BFF)},
-            .burst = 10, .rate = 26, .duration = 1, .area = {120, 80}, .lifetime = {0.35f, 0.5f}, .speed = {60, 200},
-            .direction = {50, 130}, .size = {26, 62}, .gravity = -260, .sway = 8,
+            .burst = 10,
+            .rate = 26,
+            .duration = 1,
+            .area = {120, 80},
+            .lifetime = {0.35f, 0.5f},
+            .speed = {60, 200},
+            .direction = {50, 130},
+            .size = {26, 62},
+            .gravity = -260,
+            .sway = 8,
             .sizeOverLife = Curve::Between(0.4f, 1.1f, Ease::OUT)};
 }
 
@@ -63,13 +71,17 @@ Special& AddSpecial(SceneObject& root, Button& button, TransformPulse& pulse, in
     special.roomSpecialObject = face;
 
     const auto addShade = [&face](const char* name, float alpha) -> Image& {
-        return kit::Picture(face, {.name = name, .art = "ui/circle", .color = INK.WithAlpha(alpha), .size = FACE_SIZE, .at = FACE_CENTRE});
+        return kit::Picture(
+            face,
+            {.name = name, .art = "ui/circle", .color = INK.WithAlpha(alpha), .size = FACE_SIZE, .at = FACE_CENTRE});
     };
     special.nonPressableButtonImage = addShade("Cover", 0.08f).Object();
-    special.clockLayer = addShade("Clock", 0.6f);
+    special.clockLayer = addShade("Clock", 0.5f);
     special.clockLayer->fill = Fill::ANTICLOCKWISE;
     special.headerPanel =
-        kit::Badge(face, {.name = "Level", .tone = kit::Tone::TEAL, .size = {92, 32}, .at = {0, -2}, .anchor = Anchor::TOP}).object;
+        kit::Badge(face,
+                   {.name = "Level", .tone = kit::Tone::TEAL, .size = {92, 32}, .at = {0, -8}, .anchor = Anchor::TOP})
+            .object;
     return special;
 }
 
@@ -93,7 +105,8 @@ void BuildRoomSpecials(SceneObject& root) {
         return &kitchen;
     };
     const auto addLaboratory = [&](int roomIndex) {
-        auto& laboratory = AddSpecial<LaboratorySpecialBehaviour>(root, button, pulse, roomIndex, "produce/laboratory_button");
+        auto& laboratory =
+            AddSpecial<LaboratorySpecialBehaviour>(root, button, pulse, roomIndex, "produce/laboratory_button");
         laboratory.testTubePrefab = {"TestTube", BuildTestTube};
         return &laboratory;
     };

@@ -33,13 +33,15 @@ TEST(MissionLevels, GoalsClimbWithTheLevel) {
     MissionManager& missions = *MissionManager::Instance();
     const struct {
         int mission, level, goal;
-    } cases[] = {{HYPERACTIVE, 1, 100}, {HYPERACTIVE, 25, 1300}, {BOOM, 1, 15}, {BOOM, 3, 17}, {BOOM, 4, 19},
-                 {BOOM, 25, 47}, {HUNT, 1, 9}, {HUNT, 4, 12}, {HUNT, 5, 14}, {HUNT, 25, 39}};
+    } cases[] = {{HYPERACTIVE, 1, 100}, {HYPERACTIVE, 25, 1300}, {BOOM, 1, 15}, {BOOM, 3, 17},
+                 {BOOM, 4, 19},         {BOOM, 25, 47},          {HUNT, 1, 9},  {HUNT, 4, 12},
+                 {HUNT, 5, 14},         {HUNT, 25, 39}};
     for (const auto& [mission, level, goal] : cases) {
         missions.SetLevel(level, mission);
         for (const bool doubled : {false, true}) {
             missions.SetupNewMission(mission, doubled);
-            EXPECT_EQ(*TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL, doubled ? 2 * goal : goal) << mission << " " << level;
+            EXPECT_EQ(*TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL, doubled ? 2 * goal : goal)
+                << mission << " " << level;
         }
     }
 }
@@ -50,7 +52,11 @@ TEST(MissionLevels, AWinMovesOnAndNeverLocksALevelAgain) {
         int level, maxLevel, score;
         bool won;
         int nextLevel, nextMaxLevel;
-    } cases[] = {{1, 1, 8, false, 1, 1}, {1, 1, 9, true, 2, 2}, {3, 5, 11, true, 4, 5}, {25, 25, 39, true, 25, 26}, {25, 26, 39, true, 25, 26}};
+    } cases[] = {{1, 1, 8, false, 1, 1},
+                 {1, 1, 9, true, 2, 2},
+                 {3, 5, 11, true, 4, 5},
+                 {25, 25, 39, true, 25, 26},
+                 {25, 26, 39, true, 25, 26}};
     for (const auto& c : cases) {
         MissionSaveData& saved = game.State().missionData.emplace();
         saved.chickHuntCurrentLevel = c.level;
@@ -97,6 +103,7 @@ TEST(StartMissionDialog, DismissingItFreesTheRoomButtons) {
 
 TEST(StartMissionDialog, ClosesAMenuAndStays) {
     Driver game{AtHuntLevel(1, 1)};
+    game.Wait(0.5s);
     game.Tap("MenuButton");
     ASSERT_TRUE(game.IsOpen("MenuDialog"));
     OpenHuntDialog(game);

@@ -45,6 +45,10 @@ struct Mission {
     double pause;
 };
 
+void PrintTo(const Mission& mission, std::ostream* out) {
+    *out << mission.name;
+}
+
 const Mission HYPERACTIVE{"Hyperactive", 0, &MissionSaveData::hyperactiveCurrentLevel, TapTheScreen, 0.25};
 const Mission HUNT{"Hunt", 1, &MissionSaveData::chickHuntCurrentLevel, ShootAHen, 2};
 const Mission BOOM{"Boom", 2, &MissionSaveData::chickensGoBoomCurrentLevel, PopAHen, 0.7};
