@@ -108,10 +108,11 @@ Template NestParticles::Steam() {
                                 .direction = {direction - 12, direction + 12}, .size = {32, 44}, .rotation = {-20, 20}, .gravity = -90, .drag = 2,
                                 .sizeOverLife = PopAndShrink(), .alphaOverLife = {{0.7f, 1}, {1, 0}}};
     };
-    // One from each ear.
+    // One from each ear, behind her so that her face stays clear.
     const auto build = [right = jet(40), left = jet(140)](SceneObject& root) {
-        root.Place({54, 116}).Add<ParticleSystem>(right);
-        kit::Emitter(root, "LeftEar", left, {-80, 0});
+        root.SetAsFirstSibling();
+        root.Place({58, 124}).Add<ParticleSystem>(right);
+        kit::Emitter(root, "LeftEar", left, {-92, 0});
     };
     return {"SteamParticles", build};
 }

@@ -161,7 +161,7 @@ void BuildChickenOffer(SceneObject& face, ItemSlotBehaviour& nest) {
 
     nest.replaceChickenEggSpriteBehavior = AddEggPicture(offer, "OfferedEgg", 62, {-40, 24}, Anchor::TOP);
     kit::Wiggle(nest.replaceChickenEggSpriteBehavior->Object());
-    kit::Badge(offer, {.text = "NEW", .tilt = 6, .size = {76, 34}, .at = {26, 25}, .anchor = Anchor::TOP});
+    kit::Badge(offer, {.text = "BUY", .tone = Tone::ORANGE, .tilt = 6, .size = {76, 34}, .at = {26, 25}, .anchor = Anchor::TOP});
 }
 
 void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
