@@ -1,6 +1,5 @@
 #include "templates/hud/Hud.h"
 
-
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "templates/kit/Kit.h"
 #include "ui/hud/FrameRateCounter.h"
@@ -11,8 +10,8 @@ namespace henvale {
 namespace {
 
 SceneObject& AddFrameRateCounter(SceneObject& screen) {
-    const kit::TagParts chip = kit::Chip(
-        screen, {.name = "FrameRateCounter", .text = "FPS", .at = {56, kit::Zone::BOTTOM_BAR + 30}, .anchor = Anchor::BOTTOM_LEFT});
+    const kit::TagParts chip =
+        kit::Chip(screen, {.name = "FrameRateCounter", .text = "FPS", .at = {54, -270}, .anchor = Anchor::TOP_LEFT});
     chip.object.SetSortingLayer(Layers::TOP);
     chip.object.Add<FrameRateCounter>().label = chip.label;
     chip.object.SetActive(false);
@@ -31,8 +30,10 @@ HudParts AddHud(SceneObject& screen) {
 }
 
 SharedAnimationGraph SlideGraph(Vec2 away, bool fades) {
-    FlagGraphSettings slide{
-        .off = Clip().X(Clip::SELF, away.x).Y(Clip::SELF, away.y), .seconds = 0.25f, .ease = Ease::OUT, .startsOn = true};
+    FlagGraphSettings slide{.off = Clip().X(Clip::SELF, away.x).Y(Clip::SELF, away.y),
+                            .seconds = 0.25f,
+                            .ease = Ease::OUT,
+                            .startsOn = true};
     if (fades) {
         slide.off.Alpha(Clip::SELF, 0);
         slide.on.Alpha(Clip::SELF, 1);
