@@ -47,14 +47,32 @@ public:
     int ChickHuntCurrentLevel() { return CurrentLevel(TempMissionData::CHICKHUNT_MISSION_INDEX); }
 
     /// The goals of those levels.
-    int HyperactiveNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::HYPERACTIVE_MISSION_INDEX, doubledTime); }
-    int ChickensGoBoomNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX, doubledTime); }
-    int ChickHuntNextLevelGoal(bool doubledTime) { return CurrentGoal(TempMissionData::CHICKHUNT_MISSION_INDEX, doubledTime); }
+    int HyperactiveNextLevelGoal(bool doubledTime) {
+        return CurrentGoal(TempMissionData::HYPERACTIVE_MISSION_INDEX, doubledTime);
+    }
+    int ChickensGoBoomNextLevelGoal(bool doubledTime) {
+        return CurrentGoal(TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX, doubledTime);
+    }
+    int ChickHuntNextLevelGoal(bool doubledTime) {
+        return CurrentGoal(TempMissionData::CHICKHUNT_MISSION_INDEX, doubledTime);
+    }
     static int NextLevelGoal(std::span<const int> arrayToCheck, int arrayIndex, std::string_view callingMethodName,
                              bool doubledTime);
 
     /// True when the score beats the current level, which then makes way for the next.
     bool CheckForLevelUp(int missionIndex, int missionScore, int missionLevel, bool usingDoubledTime);
+    bool HyperactiveCheckForLevelUp(int missionScore, int missionLevel, bool usingDoubledTime) {
+        return CheckForLevelUp(TempMissionData::HYPERACTIVE_MISSION_INDEX, missionScore, missionLevel,
+                               usingDoubledTime);
+    }
+    bool ChickHuntCheckForLevelUp(int missionScore, int missionLevel, bool usingDoubledTime) {
+        return CheckForLevelUp(TempMissionData::CHICKHUNT_MISSION_INDEX, missionScore, missionLevel, usingDoubledTime);
+    }
+    bool ChickensGoBoomCheckForLevelUp(int missionScore, int missionLevel, bool usingDoubledTime) {
+        return CheckForLevelUp(TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX, missionScore, missionLevel,
+                               usingDoubledTime);
+    }
+
     bool IsLevelUnlocked(int missionIndex, int levelNumber);
     static bool IsMaxPossibleLevel(int missionIndex, int levelNumber);
     bool HyperactiveMaxLevelReached();

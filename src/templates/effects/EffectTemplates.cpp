@@ -18,9 +18,10 @@ namespace henvale {
 
 namespace {
 
+/// Gentle, since the mini-games flash several times a second.
 SceneObject& AddScreenFlash(SceneObject& parent) {
     static const auto graph =
-        TriggerGraph("Flash", Clip().Active("Light", 1).Alpha("Light", {{0, 0.9f}, {0.45f, 0, Ease::OUT}}),
+        TriggerGraph("Flash", Clip().Active("Light", 1).Alpha("Light", {{0, 0.25f}, {0.2f, 0, Ease::OUT}}),
                      Clip().Active("Light", 0));
     SceneObject& flash = parent.AddChild("ScreenFlash").Stretch();
     flash.AddChild("Light").Stretch().Add<Image>(Sprite{}, kit::Palette::CREAM);
