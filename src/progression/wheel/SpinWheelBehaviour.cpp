@@ -60,6 +60,8 @@ void SpinWheelBehaviour::SpinToIndex(int index) {
 }
 
 void SpinWheelBehaviour::StartSpin() {
+    // Prizes grow with the farm's earnings, which the last spin may have added to.
+    for (SliceItemBehaviour* slice : slices) slice->UpdateUI();
     _spinRoundsAmt = Random::Range(1, MOST_EXTRA_ROUNDS + 1);
     _spinDuration = Random::Range(SHORTEST_SPIN_SECONDS, LONGEST_SPIN_SECONDS);
     _spinStartAngle = WithinOneTurn(wheel->rotation);

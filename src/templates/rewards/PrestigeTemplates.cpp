@@ -33,7 +33,7 @@ void BuildPrestigeInfoDialog(SceneObject& root) {
     SceneObject& figures = kit::Row(body, {.spacing = 16, .size = {0, FIGURE_SIZE.y}});
     dialog.currentAmtText = AddFigure(figures, "Held", "You have");
     dialog.gainedAmtText = AddFigure(figures, "Gain", "A reset adds");
-    kit::Paragraph(body, "Your gold, hens, nests, rooms and tasks start over.\nYou keep your cash and your purchases.", {.style = kit::Type::NOTE});
+    kit::Paragraph(body, "Gold, hens, rooms, abilities and tasks start over.\nYou keep your cash, upgrades and purchases.", {.style = kit::Type::NOTE});
 
     dialog.resetButton = kit::Button(body, {.name = "ResetButton", .label = "Start a new farm", .tone = kit::Tone::PURPLE, .fontSize = 42, .size = {440, 120}, .onClick = Bind(dialog, &PrestigeInfoDialog::OnPrestigePressed)}).object;
     dialog.continueButton = kit::Button(body, {.name = "ContinueButton", .label = "Keep farming", .secondLine = "Earn more gold to unlock a reset", .fontSize = 42, .size = {440, 120}, .sound = "", .onClick = PrestigeInfoDialog::Hide}).object;

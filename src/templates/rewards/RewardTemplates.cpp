@@ -82,7 +82,7 @@ void BuildCollectRewardDialog(SceneObject& root) {
     dialog.dampenGameSounds = true;
     dialog.revealSound = Sound("reward");
     dialog.collectMusic = Music("rewardCollected");
-    const kit::DialogParts frame = kit::DialogFrame(root, {.tone = kit::Tone::RED, .rays = true, .confetti = true});
+    const kit::DialogParts frame = kit::DialogFrame(root, {.tone = kit::Tone::RED, .rays = true});
     dialog.title = frame.title;
 
     const kit::ShowcaseParts showcase = kit::Showcase(frame.body, {.size = SHOWCASE_SIZE});

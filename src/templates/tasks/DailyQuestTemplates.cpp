@@ -39,6 +39,13 @@ void BuildQuestTaskRow(SceneObject& root) {
     row.collectButtonImage = box;
 }
 
+/// The boosts that quests can win, on either side of a trophy.
+void AddPrizes(SceneObject& body) {
+    SceneObject& showcase = kit::Showcase(body, {.art = "icons/trophy", .tone = kit::Tone::TEAL, .size = {kit::Space::CONTENT_WIDTH, 170}, .artSize = {130, 130}}).object;
+    kit::Bob(kit::Picture(showcase, {.art = "icons/boost_hatch_speed", .at = {-160, -6}}).Object(), 8, 1.9f);
+    kit::Bob(kit::Picture(showcase, {.art = "icons/boost_awake_time", .at = {160, -6}}).Object(), 8, 2.5f);
+}
+
 }  // namespace
 
 void BuildDailyQuestItem(SceneObject& root) {
@@ -63,7 +70,7 @@ void BuildDailyQuestItem(SceneObject& root) {
 void BuildDailyQuestDialog(SceneObject& root) {
     auto& dialog = root.Add<DailyQuestDialog>();
     SceneObject& body = kit::DialogFrame(root, {.title = "Daily Quest", .tone = kit::Tone::RED, .spacing = kit::Space::GAP, .onClose = DailyQuestDialog::Hide}).body;
-    kit::Showcase(body, {.art = "icons/chest", .tone = kit::Tone::TEAL, .size = {kit::Space::CONTENT_WIDTH, 170}, .artSize = {130, 130}});
+    AddPrizes(body);
     kit::Paragraph(body, "Finish them all to win a " + kit::Emphasised("boost for every hen") + "!", {.style = kit::Type::BODY.Sized(26)});
     dialog.listItemContainer = kit::Column(body, {.name = "List", .spacing = 4});
     dialog.listItemPrefab = {"QuestTaskRow", BuildQuestTaskRow};

@@ -1,8 +1,11 @@
 #include "templates/tasks/TaskTemplates.h"
 
+#include <algorithm>
+
 #include "core/records/TaskSaveData.h"
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Screen.h"
 #include "progression/daily/DailyQuestManager.h"
 #include "progression/daily/TaskListDailyGiftBehavior.h"
 #include "progression/tasks/TaskManager.h"
@@ -13,11 +16,14 @@ namespace henvale {
 
 namespace {
 
+constexpr float LOWEST_ROW = 120;
+constexpr float TALLEST_ROW = 166;
+
 /// A tag that pops up over the row's title for a moment.
 Animator& AddNotDoneHint(const kit::ListRowParts& card) {
-    SceneObject& hint = card.slot.AddChild("NotDoneHint").Place({-150, 22});
+    SceneObject& hint = card.slot.AddChild("NotDoneHint").Place({-186, 22});
     kit::Badge(
-        hint, {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {240, 50}});
+        hint, {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {220, 48}}).label.fontSize = 26;
     static const auto graph =
         TriggerGraph("Show",
                      Clip()
@@ -29,10 +35,19 @@ Animator& AddNotDoneHint(const kit::ListRowParts& card) {
     return animator;
 }
 
+/// The rows share out what a tall screen adds, so that a full list fills the dialog.
+float TaskRowHeight() {
+    constexpr float MOST_ROWS = 7;
+    return Clamp(LOWEST_ROW + (Screen::Size().y - Screen::DESIGN_SIZE.y) / MOST_ROWS, LOWEST_ROW, TALLEST_ROW);
+}
+
 void BuildTaskRow(SceneObject& root) {
     auto& row = root.Add<TaskListItemBehavior>();
+    const float height = TaskRowHeight();
     const kit::ListRowParts card = DressTaskRow(
-        row, {.tone = kit::Tone::TEAL, .height = 120, .tileSize = 92, .slotWidth = 150, .footerHeight = 36});
+        row, {.tone = kit::Tone::TEAL, .height = height, .tileSize = std::min(height - 28, 112.0f), .slotWidth = 150, .footerHeight = 36});
+    // The title and the bar stay together in a taller row.
+    card.footer.Parent()->sizeDelta.y -= (height - LOWEST_ROW) * 0.75f;
     AddProgressBar(row, card);
     row.taskRewardLabel =
         AddCollectButton(row, card, {.name = "CollectButton", .secondLine = "Collect", .size = {146, 96}, .sound = ""})
