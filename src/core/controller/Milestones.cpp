@@ -2,6 +2,8 @@
 
 #include "core/controller/Game.h"
 #include "farm/play/PlayView.h"
+#include "farm/play/UpgradesViewToggle.h"
+#include "farm/rooms/RoomBrowser.h"
 #include "platform/device/Log.h"
 #include "progression/daily/DailyQuestItem.h"
 #include "progression/daily/DailyQuestManager.h"
@@ -10,7 +12,6 @@
 #include "ui/hud/BottomMenu.h"
 #include "ui/hud/TopContent.h"
 #include "ui/hud/TopMenu.h"
-#include "farm/rooms/RoomBrowser.h"
 
 namespace henvale {
 
@@ -31,7 +32,7 @@ void RevealTab() {
 }
 
 void RevealNestUpgrades() {
-    if (TopContent* top = TopContent::Instance()) top->SetUpgradesViewToggleEnabled(true);
+    if (TopContent* top = TopContent::Instance()) top->upgradesViewToggle->Object().SetActive(true);
 }
 
 void RevealAdBoost() {

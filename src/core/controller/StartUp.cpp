@@ -11,6 +11,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/ObjectPool.h"
 #include "progression/daily/DailyQuestManager.h"
+#include "progression/missions/TempMissionOverlay.h"
 #include "progression/tasks/TaskManager.h"
 #include "progression/tutorial/QuestManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -33,6 +34,7 @@ void GameController::Awake() {
     Log::Info("GameController created");
     Application::SetKeepScreenAwake(true);
     QuestManager::ClearRunningFlags();
+    TempMissionOverlay::ClearRunningFlags();
     PauseTimers(false);
     appSettings = ConfigManager::LoadAppSettings();
 
@@ -176,8 +178,9 @@ void GameController::ValidateOldPlayerSpinwheelUnlockedData() {
 void GameController::SetTargetFrameRate() {
     int& frameRate = appSettings.targetFrameRate;
     if (frameRate != AppSettings::LOWER_FRAME_RATE && frameRate != AppSettings::HIGHER_FRAME_RATE) {
-        Log::Warning("GameController.SetTargetFrameRate appSettings has invalid targetFrameRate: {}. Setting to DEFAULT",
-                     frameRate);
+        Log::Warning(
+            "GameController.SetTargetFrameRate appSettings has invalid targetFrameRate: {}. Setting to DEFAULT",
+            frameRate);
         frameRate = AppSettings::DEFAULT_FRAME_RATE;
         ConfigManager::SaveAppSettings(appSettings);
     }

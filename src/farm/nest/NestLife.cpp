@@ -15,6 +15,7 @@
 #include "platform/device/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/tasks/TaskManager.h"
+#include "progression/tutorial/QuestManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/effects/TransformBounce.h"
@@ -223,7 +224,8 @@ void ItemSlotBehaviour::OnStartSleep(const ChickItem& chick, bool zeroWakeUpStep
     SetProcessing(false);
     if (currentSprite) currentSprite->SetSleepProg(1);
     if (zeroWakeUpSteps) _wakeUpStepsCurrent = 0;
-    SetChickenTag(NestTags::SLEEPING_CHICKEN);
+    // The first tutorial must go on finding its hen.
+    if (!QuestManager::startTutorialRunning) SetChickenTag(NestTags::SLEEPING_CHICKEN);
     RefreshRoomSleepMark(roomIndex);
 }
 

@@ -10,9 +10,12 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
-#include "progression/missions/MissionManager.h"
-#include "progression/rewards/CollectRewardDialog.h"
 #include "platform/scene/Time.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/missions/TempMissionOverlayChickensGoBoom.h"
+#include "progression/missions/TempMissionOverlayDuckHunt.h"
+#include "progression/missions/TempMissionOverlayHyperactive.h"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/SelectEggDialog.h"
 #include "ui/effects/TransformBounce.h"
@@ -32,6 +35,15 @@ void ShowSpecialButtons(bool show) {
 }
 
 }  // namespace
+
+void TempMissionOverlay::ClearRunningFlags() {
+    isAnyMissionOverlayOpen = false;
+    TempMissionOverlayHyperactive::hyperActiveMissionRunning = false;
+    TempMissionOverlayDuckHunt::chickHuntIsRunning = false;
+    TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning = false;
+    PlayView::disableRoomAndUpgradeButtons = false;
+    PlayView::playViewHidden = false;
+}
 
 void TempMissionOverlay::Start() {
     ClaimInstance();

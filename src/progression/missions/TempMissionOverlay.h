@@ -30,6 +30,9 @@ public:
     /// Whether the run that ended last beat its level.
     static inline ClassWide<bool> justBeatTheLastLevel;
 
+    /// Forgets a mission that went away with its scene.
+    static void ClearRunningFlags();
+
     Handle<LoadBar> missionTimerBar;
     Handle<Text> missionTimerLabel;
     /// Its image takes one of the two colours.

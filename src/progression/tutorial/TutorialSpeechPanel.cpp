@@ -1,7 +1,5 @@
 #include "progression/tutorial/TutorialSpeechPanel.h"
 
-#include <cmath>
-
 #include "core/controller/Game.h"
 #include "core/data/QuestData.h"
 #include "platform/graphics/Image.h"
@@ -12,8 +10,6 @@ namespace henvale {
 
 namespace {
 
-/// The farmer crosses over for a target that lies left of this share of the screen's width.
-constexpr float FARMERS_SIDE = 0.4f;
 constexpr float OTHER_PAGE_ALPHA = 0.3f;
 
 }  // namespace
@@ -28,11 +24,6 @@ void TutorialSpeechPanel::LateUpdate() {
     const bool above = overlay->verticalAlign->anchorMax.y == 1;
     const float fromMiddle = Screen::DESIGN_SIZE.y / 2 - margin - panel.sizeDelta.y;
     panel.Pin(above ? Anchor::BOTTOM : Anchor::TOP, {0, above ? fromMiddle : -fromMiddle}, panel.sizeDelta);
-
-    const bool crossed = !above && target && target->ScreenRect().Centre().x < Screen::Size().x * FARMERS_SIDE &&
-                         target->ScreenRect().min.y < Screen::Size().y / 2;
-    speaker->scale.x = crossed ? -1 : 1;
-    nameTag->position.x = std::copysign(nameTag->position.x, -speaker->scale.x);
 
     const bool tapsAnywhere = step->stepType == QuestData::StepType::WAIT_TAP && (!target || step->showOnly);
     continueHint->SetActive(tapsAnywhere && overlay->tapArea->IsActive());

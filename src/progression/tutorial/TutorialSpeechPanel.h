@@ -9,19 +9,15 @@ namespace henvale {
 class Image;
 class TutorialStepOverlay;
 
-/// Arranges the farmer and his speech box within their half of the screen, so that they keep clear of the target.
+/// Places the farmer and his speech box in their half of the screen, clear of a target that reaches into it.
 /// It also shows how far the line has come, and whether a tap anywhere goes on.
 class TutorialSpeechPanel final : public Component {
 public:
     Handle<TutorialStepOverlay> overlay;
-    /// Spans the box, with the farmer on its left; it is mirrored to bring him to the right.
-    Handle<SceneObject> speaker;
-    /// Lies over the box and goes to the farmer's side.
-    Handle<SceneObject> nameTag;
     Handle<SceneObject> continueHint;
     /// One for each step of the longest line.
     std::vector<Handle<Image>> pageDots;
-    /// From the outer edge of the screen.
+    /// From the outer edge of the shortest screen.
     float margin = 0;
 
 private:

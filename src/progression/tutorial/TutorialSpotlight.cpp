@@ -18,7 +18,7 @@ namespace {
 constexpr float FOLLOW_RATE = 12;
 constexpr float UNSEEN = 0.01f;
 /// With nothing to point at, the farm stays easier to see.
-constexpr float DIMNESS_WITHOUT_TARGET = 0.7f;
+constexpr float DIMNESS_WITHOUT_TARGET = 0.45f;
 
 constexpr float PADDING = 12;
 constexpr float CORNER_RADIUS = 40;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/controller/GameController.h"
+#include "core/controller/Game.h"
 #include "core/data/CharacterData.h"
 #include "core/data/QuestData.h"
 #include "platform/controls/Button.h"
@@ -143,13 +143,18 @@ void TutorialStepOverlay::ShowCharacter() {
     itemDescription->Object().Get<TextWriteInEffect>()->StartEffect(_item->description);
 }
 
+SceneObject* TutorialStepOverlay::ClickableObject() const {
+    return _clickableObject && _clickableObject->IsActive() ? _clickableObject.Get() : nullptr;
+}
+
 /// A target may come late, or be replaced, so it is looked for again whenever there is none.
 void TutorialStepOverlay::FollowTarget() {
-    if (!_clickableObject || !_clickableObject->IsActive()) {
+    if (!ClickableObject()) {
         SetClickableObject();
         SetBlockTapsLayer();
     }
     if (_clickableObject) ScrollIntoView(*_clickableObject);
+    blockTapsLayer->UpdatePassObject();
     UpdateVerticalAlign();
 }
 
@@ -209,6 +214,8 @@ void TutorialStepOverlay::OnProceedPressed() {
     // The forwarded tap may start another line, which hides the overlay.
     const QuestData* step = _item;
     const bool waiting = _waitingForSpawn;
+    // The target would ignore the press, as it does for a moment after a hen has hatched.
+    if (!waiting && blockTapsLayer->Object().IsActive() && Game::Controller().UiTabsOnCooldown()) return;
     EmulateClick();
     if (step && !waiting) QuestManager::Instance()->OnStepComplete(*step);
 }

@@ -39,7 +39,7 @@ public:
 
     /// The step shown, and what it points at. Either may be null.
     const QuestData* Item() const { return _item; }
-    SceneObject* ClickableObject() const { return _clickableObject; }
+    SceneObject* ClickableObject() const;
 
     // The tap area's touches
     void OnProceedPressed();

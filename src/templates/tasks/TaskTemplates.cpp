@@ -99,8 +99,6 @@ void BuildDailyGiftRow(SceneObject& root) {
     row.dailyGiftSpecial = Sprite("products/gift_big");
 
     const kit::ButtonParts claim = AddCollectButton(row, card, {.name = "DailyGiftButton", .label = "Claim!"});
-    // The tutorial's tag goes on a child, since the button's own follows the task.
-    claim.object.AddChild("Target").Stretch().tag = "DailyGiftButton";
     row.donePanel = claim.label.Object();
     SceneObject& waiting = claim.content.AddChild("Waiting").Stretch();
     kit::Label(waiting, {.text = "Next gift in", .style = kit::Type::TAG, .size = {156, 26}, .at = {0, 18}});

@@ -32,7 +32,7 @@ constexpr int MOST_PAGES = 10;
 constexpr int SPOTLIGHT_ORDER = 100;
 /// The tap area reaches as far beyond the target as the spotlight does.
 constexpr float HOLE_MARGIN = 14;
-constexpr float BLOCKER_REACH = 2000;
+constexpr Vec2 BLOCKER_SIZE{4000, 4000};
 
 void AddTapArea(SceneObject& root, TutorialStepOverlay& overlay) {
     // Nothing below may be touched, not even while the tap area is still hidden.
@@ -52,8 +52,8 @@ BlockTapsLayer& AddBlocker(SceneObject& root) {
     SceneObject& hole = root.AddChild("BlockTapsLayer");
     for (const Vec2 side : {Anchor::LEFT, Anchor::RIGHT, Anchor::TOP, Anchor::BOTTOM}) {
         const Vec2 outwards = (side - Anchor::CENTRE) * 2;
-        SceneObject& blocker = hole.AddChild("Blocker").Place(outwards * (BLOCKER_REACH + HOLE_MARGIN),
-                                                              Vec2::All(2 * BLOCKER_REACH), side);
+        SceneObject& blocker = hole.AddChild("Blocker").Place(outwards * HOLE_MARGIN, BLOCKER_SIZE, side);
+        blocker.pivot = Vec2::All(1) - side;
         blocker.Add<Image>(Sprite{}, Color{}.WithAlpha(0)).touchable = true;
     }
     return hole.Add<BlockTapsLayer>();
@@ -124,11 +124,10 @@ void AddSpeechBox(SceneObject& root, TutorialStepOverlay& overlay, TutorialSpeec
     SceneObject& box = root.AddChild("SpeechBox").Place({0, BOX_SIZE.y / 2}, BOX_SIZE, Anchor::BOTTOM);
 
     // The farmer stands behind the box, and the tail lies over its outline.
-    SceneObject& speaker = box.AddChild("Speaker").Stretch();
-    Image& farmer = Picture(speaker, {.name = "Farmer", .art = "cast/farmer_wave"});
+    Image& farmer = Picture(box, {.name = "Farmer", .art = "cast/farmer_wave"});
     farmer.Object().Pin(Anchor::BOTTOM, {-196, BOX_SIZE.y - FARMER_TUCK}, FARMER_SIZE);
-    Backing(speaker.AddChild("Frame").Stretch(), "ui/speech_box");
-    Picture(speaker, {.name = "Tail", .art = "ui/speech_tail", .at = {-10, 20}, .anchor = Anchor::TOP});
+    Backing(box.AddChild("Frame").Stretch(), "ui/speech_box");
+    Picture(box, {.name = "Tail", .art = "ui/speech_tail", .at = {-10, 20}, .anchor = Anchor::TOP});
 
     const TagParts name = Badge(
         box,
@@ -160,8 +159,6 @@ void AddSpeechBox(SceneObject& root, TutorialStepOverlay& overlay, TutorialSpeec
     Bob(Picture(hint, {.art = "ui/arrow_down", .color = ShadesOf(Tone::ORANGE).base, .size = Vec2::All(44)}).Object(),
         8, 0.8f);
 
-    panel.speaker = speaker;
-    panel.nameTag = name.object;
     panel.continueHint = hint;
 }
 

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "farm/play/PlayView.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
+#include "platform/scene/Time.h"
+#include "progression/missions/TempMissionOverlay.h"
+#include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialTable.h"
+#include "support/Pile.h"
+#include "support/Pupil.h"
+#include "ui/audio/AudioController.h"
+
+namespace henvale {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+QuestManager& Quests() {
+    return *QuestManager::Instance();
+}
+
+/// Marks the line as not done in a running game, so that only the test starts it.
+void Forget(QuestLine::Index line) {
+    Game::Controller().StartProgressionMilestoneCooldown();
+    Game::State().*QuestLine::Find(line)->complete = false;
+}
+
+TEST(FirstTutorial, RunsWithoutMusicGivesAFreeHenAndPaysItsReward) {
+    Driver game;
+    Pupil::AwaitStep(game);
+    EXPECT_FALSE(AudioController::Instance()->IsMusicOn());
+    game.Back();
+    EXPECT_FALSE(game.IsOpen("ExitGameDialog"));
+
+    Pupil::FinishLine(game);
+    EXPECT_TRUE(AudioController::Instance()->IsMusicOn());
+    const float before = game.Money();
+    EXPECT_GT(before, 25);
+    game.Wait(2s);
+    game.Tap("CollectButton");
+    game.Wait(3s);
+    EXPECT_EQ(game.Money(), before + TutorialTable::Get().lines[QuestLine::START].back().reward.amount);
+}
+
+TEST(FirstTutorial, SurvivesAFranticPlayerAndOneWhoWandersOff) {
+    for (const bool frantic : {true, false}) {
+        Driver game;
+        game.Frames(2);
+        while (!game.State().startTutorialComplete) {
+            ASSERT_LT(Time::Now(), 60);
+            if (frantic) {
+                const SceneObject* target = Pupil::Overlay().ClickableObject();
+                game.Tap(target ? target->ScreenRect().Centre() : Screen::Size() / 2);
+            } else {
+                Pupil::AwaitStep(game);
+                game.Background(1h);
+                Pupil::DoStep(game);
+            }
+        }
+        EXPECT_TRUE(game.Slot(0).item()) << "the first hen was roasted";
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+TEST(TutorialOverlay, TakesOnlyTapsOnTheTargetAndNoneAtFirst) {
+    Driver game{FarmYetToLearn(QuestLine::TASKS)};
+    game.WaitUntil([] { return Pupil::Overlay().Item(); });
+    const auto taps = game.State().statistics.lifetimeTaps;
+    game.Tap(game.PointOf("TasksButton"));
+    Pupil::AwaitStep(game);
+    game.Tap(game.PointOf("ShopButton"));
+    game.Tap(game.PointOf("Nest4"));
+    EXPECT_EQ(game.State().completedQuest, 0);
+    EXPECT_EQ(game.State().statistics.lifetimeTaps, taps);
+    EXPECT_EQ(game.Views().size(), 1);
+
+    game.Tap(game.PointOf("TasksButton"));
+    EXPECT_EQ(game.State().completedQuest, 1);
+    EXPECT_TRUE(game.IsOpen("TasksDialog"));
+}
+
+TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
+    Driver game{Farm().WithHens(1)};
+    for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
+
+    ASSERT_TRUE(Quests().StartNewEggTutorial());
+    Pupil::AwaitStep(game);
+    Quests().StartChickHuntTutorial();
+    Pupil::AwaitStep(game);
+    EXPECT_FALSE(*QuestManager::newEggTutorialRunning);
+    EXPECT_TRUE(*GameController::pauseTimers);
+
+    Quests().StartEggCookerTutorial();
+    Pupil::AwaitStep(game);
+    EXPECT_FALSE(*GameController::pauseTimers);
+    Pupil::FinishLine(game);
+    EXPECT_TRUE(PlayView::IsOnTop());
+    EXPECT_FALSE(game.State().newEggTutorialComplete || game.State().chickHuntTutorialComplete);
+}
+
+TEST(QuestManager, ANewSceneStartsWithNoFlagOfTheOld) {
+    const auto game = ComeToLine(LineCases()[QuestLine::CHICK_HUNT]);
+    ASSERT_TRUE(GameController::pauseTimers && TempMissionOverlay::isAnyMissionOverlayOpen);
+    game->Controller().StartPrestigeReset(false);
+    game->Wait(1s);
+    EXPECT_FALSE(*GameController::pauseTimers);
+    EXPECT_TRUE(PlayView::IsOnTop());
+}
+
+TEST(QuestManager, ATapThatStartsAnotherLineCountsOnlyForItsOwn) {
+    // The nest line's second step buys the level that wins a star.
+    Driver game{FarmYetToLearn(QuestLine::NEST_UPGRADES).WithNestLevel(0, 24)};
+    Pupil::DoStep(game);
+    Forget(QuestLine::NEW_EGG);
+    Pupil::DoStep(game);
+
+    EXPECT_EQ(&Pupil::AwaitStep(game), &TutorialTable::Get().lines[QuestLine::NEW_EGG].front());
+    EXPECT_FALSE(game.State().nestUpgradesTutorialComplete);
+    EXPECT_FALSE(*QuestManager::upgradeNestTutorialRunning);
+}
+
+TEST(QuestManager, AGoldenEggWaitsUntilTheFarmIsInView) {
+    Driver game{FarmYetToLearn(QuestLine::GOLDEN_EGG)};
+    game.Wait(0.5s);
+    game.Tap("MenuButton");
+    Lay({.golden = true});
+    game.Wait(1s);
+    EXPECT_FALSE(TutorialStepOverlay::IsOpen());
+
+    game.Back();
+    EXPECT_EQ(Pupil::AwaitStep(game).completesQuestLineIndex, QuestLine::GOLDEN_EGG);
+}
+
+TEST(QuestManager, TheStovesLineReplacesAndCompletesTheOtherKitchenLines) {
+    Driver game{Farm()};
+    using enum QuestLine::Index;
+    for (const auto line : {KITCHEN_UNLOCKED, KITCHEN_SPECIAL_READY, KITCHEN_SPECIAL_BLOCKED}) Forget(line);
+    Quests().StartKitchenSpecialBlockedTutorial();
+    Pupil::AwaitStep(game);
+    Quests().StartKitchenSpecialReadyTutorial();
+    Pupil::FinishLine(game);
+    EXPECT_TRUE(game.State().kitchenUnlockedTutorial && game.State().kitchenSpecialBlockedTutorial);
+
+    Quests().StartKitchenUnlockedTutorial();
+    game.Wait(1s);
+    EXPECT_FALSE(TutorialStepOverlay::IsOpen());
+}
+
+TEST(TutorialTable, NamesEachFault) {
+    const SimulatedDevice device;
+    const std::string sound = ReadFile(AssetFolder::PathOf("data/tutorials.json")).value();
+    const struct {
+        std::string before, after, fault;
+    } cases[] = {
+        {R"("shopTutorial")", R"("shoopTutorial")", R"("shopTutorial" is missing)"},
+        {R"("character": "wave")", R"("character": "dance")", R"(startTutorial row 0: there is no character "dance")"},
+        {"*Tap SELL*", "*Tap SELL", "unpaired *"},
+        {R"("focusObjectTag": "Chicken")", R"("focusObjectTag": "")", "needs a focus object to wait for"},
+        {R"("openOnStartup": true)", R"("openOnStartup": false)", "the very first step"},
+        {R"("openOnStartup": true)", R"("reward": {"amount": 1, "currency": "SOFT"})", "last step can have a reward"},
+    };
+    for (const auto& [before, after, fault] : cases) {
+        std::string text = sound;
+        text.replace(text.find(before), before.size(), after);
+        DataFolder::Write("tutorials.json", text);
+        EXPECT_THAT(TutorialTable(DataFolder::PathOf(".")).faults, Contains(HasSubstr(fault)));
+    }
+    EXPECT_THAT(TutorialTable(AssetFolder::PathOf("data")).faults, IsEmpty());
+}
+
+}  // namespace
+}  // namespace henvale
