@@ -42,15 +42,16 @@ LeftContent& AddLeftContent(SceneObject& screen) {
     SceneObject& column = content.Object();
     column.Add<VerticalLayout>(LineLayoutSettings{.spacing = ITEM_GAP, .align = Anchor::TOP});
 
-    content.timedGiftListItem = kit::Box(column, "TimedGiftItem", kit::SIDE_ITEM_SIZE);
-    BuildTimedGiftItem(*content.timedGiftListItem);
-
-    BuildLeftMenuSpinWheelItem(kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE));
-
+    // The offers come first and take no room while they are off; the two that come and go keep their places below.
     content.starterPackListItem = kit::Box(column, "StarterPackItem", kit::SIDE_ITEM_SIZE);
     BuildStarterPackItem(*content.starterPackListItem);
     BuildEggCookerItem(column.AddChild("EggCookerItem"));
     BuildIAPOfferItem(column.AddChild("DoubleCashItem"));
+
+    content.timedGiftListItem = kit::Box(column, "TimedGiftItem", kit::SIDE_ITEM_SIZE);
+    BuildTimedGiftItem(*content.timedGiftListItem);
+
+    BuildLeftMenuSpinWheelItem(kit::Box(column, "SpinWheelItem", kit::SIDE_ITEM_SIZE));
 
     for (GenericTimerPanel* timer : column.GetAllInChildren<GenericTimerPanel>(Include::INACTIVE)) {
         content.leftMenuTimers.emplace_back(timer);

@@ -13,6 +13,13 @@ using namespace kit;
 
 namespace {
 
+/// On an item's disc: the item takes room in its column only while the disc is shown.
+class TakesRoomWhileShown final : public Component {
+private:
+    void OnEnable() override { Object().Parent()->sizeDelta.y = SIDE_ITEM_SIZE.y; }
+    void OnDisable() override { Object().Parent()->sizeDelta.y = 0; }
+};
+
 /// A side item whose disc stays hidden until its behaviour shows it.
 SideItemParts HiddenItem(SceneObject& item, const SideItemOptions& options) {
     const SideItemParts parts = SideItem(item, options);
@@ -25,6 +32,8 @@ SideItemParts HiddenItem(SceneObject& item, const SideItemOptions& options) {
 SideItemParts DressOffer(AbstractLeftMenuItem& offer, const char* icon, Tone tone) {
     const SideItemParts parts = HiddenItem(
         offer.Object(), {.icon = icon, .tone = tone, .onClick = Bind(offer, &AbstractLeftMenuItem::OnCollectPressed)});
+    parts.object.sizeDelta.y = 0;
+    parts.disc.Object().Add<TakesRoomWhileShown>();
     offer.look = parts.disc.Object();
     offer.icon = parts.icon;
     return parts;

@@ -1,6 +1,9 @@
 #include "templates/shop/ShopTemplates.h"
 
+#include <algorithm>
+
 #include "platform/controls/GridLayout.h"
+#include "platform/scene/Screen.h"
 #include "templates/kit/Kit.h"
 #include "templates/rewards/WheelTemplates.h"
 #include "templates/shop/ShopRows.h"
@@ -27,6 +30,23 @@ henvale::Button& BrightWhileOpen(const TabParts& tab) {
     return tab.button;
 }
 
+/// The pages are laid out for the shortest screen.
+float SpareHeight() {
+    return Screen::Size().y - Screen::DESIGN_SIZE.y;
+}
+
+/// Fills the room that a tall screen leaves over, if that is enough for a picture.
+void AddBanner(SceneObject& list, const char* art, Tone tone) {
+    constexpr float LOWEST_BANNER = 120;
+    const float height = SpareHeight() - Space::MARGIN;
+    if (height < LOWEST_BANNER) return;
+    Showcase(list, {.name = "Banner",
+                    .art = art,
+                    .tone = tone,
+                    .size = {Space::TAB_CONTENT_WIDTH, height},
+                    .artSize = Vec2::All(std::min(height - 16, 300.0f))});
+}
+
 /// An inactive page, and the column of its scrolling list.
 template <class Tab>
 std::pair<Tab&, SceneObject&> AddPage(SceneObject& pages, const char* name) {
@@ -39,7 +59,7 @@ TabContentBehaviour& AddDealsPage(SceneObject& pages, ShopDialog& shop) {
     const auto [tab, list] = AddPage<ShopDealsTabBehaviour>(pages, "DealsPage");
     tab.cheapPackProductListItem = BuildPackRow(list.AddChild("CheapPackRow"), Tone::GREEN);
     tab.expensivePackProductListItem = BuildPackRow(list.AddChild("ExpensivePackRow"), Tone::PINK);
-    tab.permanentDoubleDealListItem = BuildDealRow(list.AddChild("EggCookerRow"), Tone::BLUE, Type::NOTE.Sized(25));
+    tab.permanentDoubleDealListItem = BuildDealRow(list.AddChild("EggCookerRow"), Tone::BLUE, Type::NOTE);
     tab.hardCurrencyDealListItem = BuildDealRow(list.AddChild("DoubleCashRow"), Tone::GOLD, Type::HEADING.Sized(56));
     // Whatever may not be on sale stays away until the tab has looked.
     for (SceneObject* row : list.Children()) row->SetActive(false);
@@ -54,6 +74,7 @@ TabContentBehaviour& AddDealsPage(SceneObject& pages, ShopDialog& shop) {
 
 TabContentBehaviour& AddCashPage(SceneObject& pages, ShopDialog& shop) {
     const auto [tab, list] = AddPage<ShopIAPTabBehaviour>(pages, "CashPage");
+    AddBanner(list, "products/cash_pile", Tone::TEAL);
     SceneObject& grid = list.AddChild("Bundles");
     grid.Add<GridLayout>(
         GridLayout::Settings{.cellSize = CASH_CARD_SIZE, .columns = 3, .spacing = {8, 8}, .fit = true});
@@ -61,7 +82,7 @@ TabContentBehaviour& AddCashPage(SceneObject& pages, ShopDialog& shop) {
     tab.itemContainer = grid;
     tab.rowTemplate = {"CashCard", BuildCashCard};
 
-    SceneObject& overlay = Column(tab.Object(), {.name = "LoadOverlay", .spacing = Space::WIDE_GAP, .at = {0, 40}});
+    SceneObject& overlay = Column(list, {.name = "LoadOverlay", .spacing = Space::WIDE_GAP, .padding = {.top = 140}});
     Bob(Picture(Box(overlay, "Illustration", {420, 300}), {.art = "scenes/oops"}).Object());
     Label(overlay, {.text = "Waiting for the store...", .style = Type::HEADING});
     Paragraph(overlay, "It opens as soon as you are online.", {.style = Type::NOTE});
@@ -72,6 +93,7 @@ TabContentBehaviour& AddCashPage(SceneObject& pages, ShopDialog& shop) {
 
 TabContentBehaviour& AddCoinsPage(SceneObject& pages) {
     const auto [tab, list] = AddPage<ShopSoftTabBehaviour>(pages, "CoinsPage");
+    AddBanner(list, "products/coins_large", Tone::GOLD);
     SectionHeading(list, "Skip ahead");
     tab.itemContainer = Column(list, {.name = "Packs", .spacing = 8, .stretch = true});
     tab.rowTemplate = {"HoursRow", BuildHoursRow};
@@ -83,17 +105,18 @@ TabContentBehaviour& AddPrestigePage(SceneObject& pages) {
     const auto [tab, list] = AddPage<ShopPrestigeTabBehaviour>(pages, "PrestigePage");
     Showcase(list, {.art = "scenes/prestige",
                     .tone = Tone::PURPLE,
-                    .size = {Space::TAB_CONTENT_WIDTH, 330},
+                    .size = {Space::TAB_CONTENT_WIDTH, 330 + SpareHeight()},
                     .artSize = {420, 300}});
     const auto step = [&column = list](const char* icon, const char* title, const std::string& text) {
         ListRow(column.AddChild("Step"),
-                {.icon = icon, .title = title, .text = text, .tone = Tone::PURPLE, .slotWidth = 0});
+                {.icon = icon, .title = title, .text = text, .tone = Tone::PURPLE, .slotWidth = 0})
+            .text.fontSize = 26;
     };
-    step("icons/coin", "Grow your farm", "Every coin that you earn brings you closer to your next prestige medal.");
+    step("icons/coin", "Grow your farm", "The more you earn, the more prestige coins are waiting for you.");
     step("icons/prestige", "Move up in the world",
-         "When the menu offers " + Emphasised("Prestige") + ", trade your hens, rooms and coins for medals.");
+         "When the menu offers " + Emphasised("Prestige") + ", trade your hens, rooms and coins for them.");
     step("icons/boost", "Earn more, forever",
-         "Each medal adds " + Emphasised("10% to all profits") + ". Your cash stays yours.");
+         "Each one adds " + Emphasised("10% to all profits") + ". You keep your cash and upgrades.");
     return tab;
 }
 

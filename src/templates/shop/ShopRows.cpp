@@ -152,10 +152,11 @@ IAPListItemBehaviour& BuildDealRow(SceneObject& row, Tone tone, const TextStyle&
 }
 
 void BuildFreeCashRow(SceneObject& row, const MoneyValue& reward, Action onWatch) {
-    const ListRowParts parts = DealRow(row, {.icon = "products/free_cash",
-                                             .title = "Free Cash",
-                                             .text = "Watch a short video and pocket " + reward.ToString() + ".",
-                                             .tone = Tone::PURPLE});
+    const ListRowParts parts =
+        DealRow(row, {.icon = "products/free_cash",
+                      .title = "Free Cash",
+                      .text = "Pocket " + reward.ToString() + " for every short video that you watch.",
+                      .tone = Tone::PURPLE});
     PriceButton(parts.slot, FreeButton(std::move(onWatch)));
 }
 

@@ -23,6 +23,21 @@ void DeveloperMenu::OnEnable() {
     Report(AdManager::testVideoLoaded ? "Further network: test video loaded" : "Further network: no test video loaded");
 }
 
+// The game itself starts only the networks that it shows videos from.
+void DeveloperMenu::StartTestNetworks() {
+    const std::pair<AdProvider, std::string_view> accounts[] = {
+        {AdProvider::FURTHER, BuildSettings::FURTHER_NETWORK_APP_ID},
+        {AdProvider::SECOND, BuildSettings::SECOND_NETWORK_TEST_ID},
+        {AdProvider::KEYED, BuildSettings::KEYED_NETWORK_KEY},
+        {AdProvider::CACHING, BuildSettings::CACHING_NETWORK_APP_ID},
+        {AdProvider::OFFER_WALL, BuildSettings::APP_ID},
+    };
+    for (const auto& [provider, id] : accounts) {
+        AdNetwork& network = AdNetwork::Get(provider);
+        if (!network.IsInitialized()) network.Initialize({.id = id, .testMode = true});
+    }
+}
+
 void DeveloperMenu::Report(std::string_view status) {
     std::string lines = errorText->GetText();
     if (!lines.empty()) lines += '\n';

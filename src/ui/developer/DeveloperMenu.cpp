@@ -36,6 +36,7 @@ void StartMission(int missionIndex) {
 
 void DeveloperMenu::Start() {
     offlineToggle->SetOnWithoutNotify(Game::Controller().developerSettings.OFFLINEMODE);
+    StartTestNetworks();
 }
 
 // The money cheats pass the wallet by, so that they count neither as earnings nor towards a task.

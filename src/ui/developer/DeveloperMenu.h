@@ -47,6 +47,7 @@ private:
     void Start() override;
     void Update() override { UpdateTargetFrameRateText(); }
 
+    static void StartTestNetworks();
     void Report(std::string_view status);
 
     bool _showingFps = false;

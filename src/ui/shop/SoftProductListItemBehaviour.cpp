@@ -30,6 +30,7 @@ void SoftProductListItemBehaviour::OnPurchasePressed() {
     if (!_item) return;
     if (Game::Controller().CanAfford(_item->basePrice)) {
         Game::Controller().OnPurchasedShopProductItem(*_item);
+        Game::Controller().SaveGameState();
     } else {
         GoToShopPopupDialog::Show();
     }

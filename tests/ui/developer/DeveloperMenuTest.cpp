@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/controller/Game.h"
+#include "drive/Driver.h"
+#include "platform/device/BuildSettings.h"
+#include "progression/missions/StartMissionDialog.h"
+#include "support/Shopping.h"
+
+namespace henvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void OpenDeveloperMenu(Driver& game) {
+    TapAndSettle(game, "MenuButton");
+    for (int press = 0; press <= BuildSettings::DEVELOPER_PRESSES; ++press) {
+        ASSERT_FALSE(game.Find("DeveloperButton"));
+        game.Tap("MenuDialog/Logo");
+    }
+    TapAndSettle(game, "DeveloperButton");
+}
+
+TEST(DeveloperMenu, CheatsAreKeptApartFromEarnings) {
+    Driver game{Farm()};
+    OpenDeveloperMenu(game);
+    for (const char* button : {"GetCashButton", "GetCoinsButton", "GetCoinsButton", "OfflineSwitch"}) game.Tap(button);
+
+    EXPECT_EQ(game.Money(), 200);
+    EXPECT_EQ(game.Money(Currency::HARD), 50);
+    const GameStatistics& statistics = game.State().statistics;
+    EXPECT_EQ(statistics.devSoftMoneyAddedSinceLastPrestige, 200);
+    EXPECT_EQ(statistics.lifetimeSoftMoneyEarned, 0);
+    EXPECT_EQ(game.Events("Cheats:DevCheatHardCurrencyUsed").size(), 1U);
+    EXPECT_THAT(game.Events("Cheats:DevCheatSoftCurrencyUsed"), IsEmpty());
+    EXPECT_FALSE(game.Controller().IsOnline());
+}
+
+TEST(DeveloperMenu, StartsTheChosenMissionInPlaceOfTheMenu) {
+    Driver game{Farm().WithHens(9)};
+    OpenDeveloperMenu(game);
+    TapAndSettle(game, "ChickHuntButton");
+    game.Wait(0.5);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView", "StartMissionDialog"));
+    EXPECT_TRUE(game.Sees(Game::Items().tempMissions.at(TempMissionData::CHICKHUNT_MISSION_INDEX).title));
+}
+
+TEST(DeveloperMenu, ResetStartsANewGame) {
+    Driver game{Farm().WithHens(9).WithMoney(5000)};
+    OpenDeveloperMenu(game);
+    TapAndSettle(game, "ResetGameButton");
+    EXPECT_EQ(game.Money(), GameEconomy::startMoneyAmountSoft);
+    EXPECT_FALSE(game.State().startTutorialComplete);
+}
+
+TEST(DeveloperMenu, EachNetworkShowsATestVideoThatPaysNothing) {
+    Driver game{Farm()};
+    OpenDeveloperMenu(game);
+    for (const char* network :
+         {"FurtherNetwork", "SecondNetwork", "CachingNetwork", "KeyedNetwork", "OfferWall", "MainNetwork"}) {
+        SCOPED_TRACE(network);
+        const std::string button = std::string(network) + "Button";
+        for (int press = 0; press < 2 && game.CanTouch(button); ++press) {
+            game.Tap(button);
+            game.Wait(1.5);
+        }
+        EXPECT_FALSE(game.CanTouch(button));
+        game.Wait(6s);
+    }
+    EXPECT_EQ(game.Money(Currency::HARD), 0);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace henvale
