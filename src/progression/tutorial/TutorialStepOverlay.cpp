@@ -12,6 +12,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/EventTrigger.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Screen.h"
 #include "progression/tutorial/BlockTapsLayer.h"
 #include "progression/tutorial/QuestManager.h"
@@ -178,8 +179,17 @@ void TutorialStepOverlay::UpdateVerticalAlign() {
     const Vec2 pointedPos = handPointer->SetTarget(_clickableObject);
     const bool below =
         _item->forcedPosition == NONE ? pointedPos.y > Object().ScreenPosition().y : _item->forcedPosition == BOTTOM;
-    verticalAlign->anchorMax.y = below ? HALF : 1;
-    verticalAlign->anchorMin.y = verticalAlign->anchorMax.y - HALF;
+
+    // A tall screen has room to spare, which the panel's half gives up to a target that reaches into it.
+    float share = HALF;
+    if (_clickableObject) {
+        const float height = Screen::Size().y;
+        const Rect target = _clickableObject->ScreenRect();
+        const float clearHeight = below ? target.min.y : height - target.max.y;
+        share = Clamp(clearHeight, HALF * Screen::DESIGN_SIZE.y, HALF * height) / height;
+    }
+    verticalAlign->anchorMin.y = below ? 0 : 1 - share;
+    verticalAlign->anchorMax.y = below ? share : 1;
 }
 
 Routine TutorialStepOverlay::ShowTapsAreaWithDelay(float delay) {
