@@ -54,7 +54,8 @@ void CollectRewardDialog::SetRewardItem(std::shared_ptr<RewardItem> toItem, bool
 }
 
 void CollectRewardDialog::PayUnpaidReward() {
-    if (const std::shared_ptr<RewardItem> reward = std::exchange(*setReward, nullptr)) Game::Controller().CollectReward(*reward);
+    if (const std::shared_ptr<RewardItem> reward = std::exchange(*setReward, nullptr))
+        Game::Controller().CollectReward(*reward);
 }
 
 float CollectRewardDialog::CalculateOptimalRewardEffectDuration(const RewardItem* rewardItem, float defaultValue) {
@@ -107,7 +108,8 @@ void CollectRewardDialog::ShowWrappedReward() {
 }
 
 void CollectRewardDialog::ShowButtons(const SceneObject* panel) {
-    for (SceneObject* each : {revealRewardPanel, canDoubleCollectPanel, tapToCollectPanel}) each->SetActive(each == panel);
+    for (SceneObject* each : {revealRewardPanel, canDoubleCollectPanel, tapToCollectPanel})
+        each->SetActive(each == panel);
 }
 
 void CollectRewardDialog::ShowRevealTitle() {
@@ -119,7 +121,8 @@ void CollectRewardDialog::OnRevealRewardValuePressed() {
     rewardIconPanel->SetActive(false);
     rewardInfoPanel->SetActive(true);
     if (PaysCurrency(*_reward)) {
-        rewardAmountLabel->effectDuration = CalculateOptimalRewardEffectDuration(_reward.get(), collectRewardEffectDuration);
+        rewardAmountLabel->effectDuration =
+            CalculateOptimalRewardEffectDuration(_reward.get(), collectRewardEffectDuration);
         rewardAmountLabel->SetValue(_reward->rewardValue);
     } else {
         rewardIcon->sprite = RevealedIcon(*_reward);
@@ -201,12 +204,6 @@ Routine CollectRewardDialog::CollectRewardEffect() {
         co_await NextFrame();
     }
     co_await CloseWhenOnTop();
-}
-
-// `Hide` closes whichever view is on top, and paying a reward may have opened another.
-Routine CollectRewardDialog::CloseWhenOnTop() {
-    while (ViewManager::Instance()->TopView() != this) co_await NextFrame();
-    Hide();
 }
 
 }  // namespace henvale

@@ -65,7 +65,6 @@ private:
     void ShowButtons(const SceneObject* panel);
     void CollectReward();
     Routine CollectRewardEffect();
-    Routine CloseWhenOnTop();
 
     /// The reward that has been set and not yet paid.
     static inline ClassWide<std::shared_ptr<RewardItem>> setReward;

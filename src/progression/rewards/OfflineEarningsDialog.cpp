@@ -16,7 +16,6 @@ void OfflineEarningsDialog::OnOpened() {
     _viewClosed = _collectPressed = _watchAdPressed = false;
     _watchAdFailed = false;
     _adFinishedCalled = false;
-    _earningsHandedOver = false;
     DialogView::OnOpened();
     AddTimeAway();
     BUTTON_COOLDOWN_IN_SECONDS = 1;
@@ -24,9 +23,10 @@ void OfflineEarningsDialog::OnOpened() {
 }
 
 void OfflineEarningsDialog::OnClosed() {
-    if (std::exchange(_viewClosed, true)) return Log::Warning("OfflineEarningsDialog.OnClosed: viewClosed already true");
+    if (std::exchange(_viewClosed, true))
+        return Log::Warning("OfflineEarningsDialog.OnClosed: viewClosed already true");
     EffectController::Instance()->EndMaskedGlow(doubleButton);
-    SetOfflineReward(/*doubled=*/false);
+    SetOfflineReward(/*doubled=*/_adFinishedCalled);
     DialogView::OnClosed();
     CollectRewardDialog::Show();
 }
@@ -61,7 +61,6 @@ void OfflineEarningsDialog::OnCollectPressed() {
     if (!TakePress("OnCollectPressed")) return;
     _collectPressed = true;
     AnalyticsManager::LogClickedUIButton("CollectOfflineEarnings");
-    SetOfflineReward(/*doubled=*/false);
     Hide();
 }
 
@@ -80,8 +79,7 @@ void OfflineEarningsDialog::OnAdFinished() {
     if (_watchAdFailed) return Log::Warning("OfflineEarningsDialog.OnAdFinished: _watchAdFailed already true");
     _adFinishedCalled = true;
     GameController::OnFinishedOfflineEarningsDoubleAd();
-    SetOfflineReward(/*doubled=*/true);
-    if (IsOpen()) Hide();
+    CloseAfterVideo();
 }
 
 void OfflineEarningsDialog::OnWatchAdFailed() {
@@ -94,12 +92,15 @@ void OfflineEarningsDialog::OnWatchAdFailed() {
     } else {
         Log::Warning("OfflineEarningsDialog.OnWatchAdFailed. Game is not online. Giving normal payout.");
     }
-    SetOfflineReward(/*doubled=*/false);
-    if (IsOpen()) Hide();
+    CloseAfterVideo();
+}
+
+// A wheel that was still turning may have put its prize on top during the video.
+void OfflineEarningsDialog::CloseAfterVideo() {
+    if (IsOpen()) Instance()->StartRoutine(Instance()->CloseWhenOnTop());
 }
 
 void OfflineEarningsDialog::SetOfflineReward(bool doubled) {
-    if (std::exchange(*_earningsHandedOver, true)) return;
     CollectRewardDialog::SetRewardItem(GameController::GetOfflineEarningsAsReward(doubled), /*skipFirstPhase=*/true);
 }
 

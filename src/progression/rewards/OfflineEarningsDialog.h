@@ -19,6 +19,7 @@ public:
 
     static void OnAdFinished();
     static void OnWatchAdFailed();
+    /// Only closing calls it, so the earnings are handed over exactly once.
     static void SetOfflineReward(bool doubled);
 
     void OnOpened() override;
@@ -31,14 +32,13 @@ private:
     void OnApplicationPause(bool paused) override;
     void ActionAfterButtonCooldown() override;
 
+    static void CloseAfterVideo();
     void AddTimeAway();
     /// False, after logging why, for a press that must be ignored.
     bool TakePress(const char* handlerName);
 
     static inline ClassWide<bool> _watchAdFailed;
     static inline ClassWide<bool> _adFinishedCalled;
-    /// The earnings have gone on to the reward dialog, so a late answer from a video changes nothing.
-    static inline ClassWide<bool> _earningsHandedOver;
 
     TimeSpan _shownTimeAway;
     MoneyValue _shownEarnings;

@@ -2,12 +2,14 @@
 
 #include "platform/device/Log.h"
 #include "ui/audio/AudioController.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
 
 void DialogBase::OnOpened() {
     ViewBase::OnOpened();
-    if (AudioController* audio = AudioController::Instance(); audio && dampenGameSounds) audio->SetDampenGameSounds(true);
+    if (AudioController* audio = AudioController::Instance(); audio && dampenGameSounds)
+        audio->SetDampenGameSounds(true);
     if (tempBackgroundMusic) tempBackgroundMusic->Play();
     _buttonOnCooldown = false;
 }
@@ -33,6 +35,11 @@ bool DialogBase::IsOnCooldown(std::string_view buttonName) const {
 bool DialogBase::RefusesBackButton() const {
     if (disableBackButton) Log::Info("prevented back button on dialog");
     return disableBackButton;
+}
+
+Routine DialogBase::CloseWhenOnTop() {
+    while (ViewManager::Instance()->TopView() != this) co_await NextFrame();
+    ViewManager::Instance()->CloseView();
 }
 
 Routine DialogBase::ButtonCooldown() {

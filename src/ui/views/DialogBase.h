@@ -33,6 +33,8 @@ protected:
 
     /// Logs the press that it refuses.
     bool RefusesBackButton() const;
+    /// For a dialog that closes without a touch, when another may lie over it: `Hide` would close that one.
+    Routine CloseWhenOnTop();
 
 private:
     Routine ButtonCooldown();

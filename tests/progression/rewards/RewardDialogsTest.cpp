@@ -126,6 +126,22 @@ TEST(OfflineEarningsDialog, PaysDoubleOnlyAfterAVideo) {
     }
 }
 
+TEST(OfflineEarningsDialog, WaitsForARewardThatOpenedOverItDuringTheVideo) {
+    Driver game{FarmLeftAlone()};
+    WaitForDialog(game, "OfflineEarningsDialog");
+    const float earned = game.Controller().GetSoftCurrencyEarnedSinceLastPlay().amount;
+    game.Tap("WatchAdButton");
+    OfferCoins(game, 7);
+    game.Wait(6s);
+    game.Tap("RevealButton");
+    game.Tap("CollectRewardDialog/CollectButton");
+    game.WaitFor(Target::Label("Profits!"));
+    CollectShownReward(game);
+    EXPECT_EQ(game.Money(), 2 * earned + 7);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(OfflineEarningsDialog, ShowsWhatASecondAbsenceAdds) {
     Driver game{FarmLeftAlone()};
     game.Wait(7s);
