@@ -2,7 +2,6 @@
 
 #include "core/controller/Game.h"
 #include "core/data/CurrencyData.h"
-#include "farm/play/PlayView.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Links.h"
 #include "platform/graphics/Image.h"
@@ -162,7 +161,8 @@ void MenuDialog::OnBecomeDeveloperPressed() {
 }
 
 void MenuDialog::OnTestSpeedMissionPressed() {
-    PlayView::Show();
+    // Stacking the play screen over the menu would bury the menu for good, since the play screen never closes.
+    Hide();
     StartMissionDialog::Show();
 }
 

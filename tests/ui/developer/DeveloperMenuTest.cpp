@@ -15,16 +15,14 @@ using testing::IsEmpty;
 
 void OpenDeveloperMenu(Driver& game) {
     TapAndSettle(game, "MenuButton");
-    for (int press = 0; press <= BuildSettings::DEVELOPER_PRESSES; ++press) {
-        ASSERT_FALSE(game.Find("DeveloperButton"));
-        game.Tap("MenuDialog/Logo");
-    }
+    for (int press = 0; press < 100 && !game.Find("DeveloperButton"); ++press) game.Tap("MenuDialog/Logo");
     TapAndSettle(game, "DeveloperButton");
 }
 
 TEST(DeveloperMenu, CheatsAreKeptApartFromEarnings) {
     Driver game{Farm()};
     OpenDeveloperMenu(game);
+    EXPECT_EQ(game.Controller().userIsDeveloperCounter, BuildSettings::DEVELOPER_PRESSES + 1);
     for (const char* button : {"GetCashButton", "GetCoinsButton", "GetCoinsButton", "OfflineSwitch"}) game.Tap(button);
 
     EXPECT_EQ(game.Money(), 200);
@@ -44,6 +42,12 @@ TEST(DeveloperMenu, StartsTheChosenMissionInPlaceOfTheMenu) {
     game.Wait(0.5);
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "StartMissionDialog"));
     EXPECT_TRUE(game.Sees(Game::Items().tempMissions.at(TempMissionData::CHICKHUNT_MISSION_INDEX).title));
+
+    game.Back();
+    game.Wait(0.5);
+    OpenDeveloperMenu(game);
+    TapAndSettle(game, "AnyMissionButton");
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView", "StartMissionDialog"));
 }
 
 TEST(DeveloperMenu, ResetStartsANewGame) {
