@@ -70,6 +70,8 @@ Routine ItemSlotBehaviour::HatchBarAbilityEffect() {
         co_await NextFrame();
     }
     hatchBarFill->color = original;
+    // Nothing else tells the nests of other rooms that the daily reward has run out.
+    UpdateTimerDurations();
 }
 
 Routine ItemSlotBehaviour::StressBarAbilityEffect() {

@@ -41,6 +41,15 @@ TEST(NestAbilities, LayingBoostsMultiplyAndTheAbilityEndsWithItsFlag) {
     EXPECT_FLOAT_EQ(interval(), plain / FactorOf(HATCH_SPEED));
 }
 
+TEST(NestAbilities, TheDailyRewardAlsoEndsInRoomsThatAreNotShown) {
+    Driver game{Farm().WithRooms(2).WithHen(0, ChickType::WHITE, 1)};
+    DailyQuestManager::HATCH_SPEED_REWARD_ACTIVE = true;
+    NestOf(game, 0, 1).UpdateUI(false);
+    DailyQuestManager::HATCH_SPEED_REWARD_ACTIVE = false;
+    game.Wait(game.Slot(0, 1).GetLayEggSpeed() * 6);
+    EXPECT_EQ(PileSize(), 6);
+}
+
 TEST(NestAbilities, NoStressDisarmsTapsAndRoastMutations) {
     Driver game{Farm().WithHen(0)};
     game.Wait(2s);
