@@ -42,7 +42,7 @@ TEST(NestUpgrades, APressBuysOneLevelAndAStarChangesTheNest) {
 }
 
 TEST(NestUpgrades, ABetterHenIsOfferedAndRoastsTheOldOne) {
-    Driver game{Farm().WithHen(0).WithNestLevel(0, FirstMilestone()).WithMoney(1000)};
+    Driver game{Farm().WithHen(0).WithNestLevel(0, FirstMilestone()).WithMoney(1e6f)};
     OpenUpgradeView(game);
     const float price = GameEconomy::CalculateEggPrice(0, ItemDatabase::Get().chickTypes[1]).RoundedAmount();
     game.Tap("Nest0");
@@ -51,7 +51,7 @@ TEST(NestUpgrades, ABetterHenIsOfferedAndRoastsTheOldOne) {
     EXPECT_EQ(NestOf(game, 0).GetChickDatabaseIndex(), 1);
     EXPECT_TRUE(HenOf(game, 0).eggState);
     EXPECT_EQ(game.Slot(0).upgradeLevel, FirstMilestone());
-    EXPECT_EQ(game.Money(), 1000 - price);
+    EXPECT_EQ(game.Money(), 1e6f - price);
     EXPECT_EQ(PileSize(), 1);
     EXPECT_TRUE(game.IsVisible("Nest0/LevelPanel")) << "the new nest joins the upgrade view";
     EXPECT_THAT(game.Errors(), IsEmpty());
