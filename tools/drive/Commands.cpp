@@ -5,6 +5,8 @@
 
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
+#include "drive/autoplay/Autoplayer.h"
+#include "drive/autoplay/Timeline.h"
 #include "platform/device/Files.h"
 
 namespace henvale {
@@ -102,6 +104,17 @@ void TakeEvents(Call& call) {
     for (Json& event : std::exchange(call.game.device.host.events, {})) events.Push(std::move(event));
 }
 
+void Autoplay(Call& call) {
+    Autoplayer player(call.game);
+    Timeline timeline(call.game);
+    player.Play(call.PlayTime(0), [&] {
+        timeline.Observe(player.SecondsPlayed());
+        return false;
+    });
+    call.answer.Set("milestones", std::move(timeline.milestones));
+    call.answer.Set("samples", std::move(timeline.samples));
+}
+
 struct Command {
     std::string_view name;
     /// One word for each argument. The first argument may have spaces in it.
@@ -127,6 +140,7 @@ constexpr Command COMMANDS[] = {
     {"screen", "", "lists the open views, and the visible labels and controls", DescribeScreen},
     {"log", "", "gives the log lines since last asked", TakeLog},
     {"events", "", "gives the analytics events since last asked", TakeEvents},
+    {"autoplay", "S", "plays sensibly by touch for S seconds, and gives the timeline", Autoplay},
     {"shot", "FILE.png", "writes the frame as a picture", [](Call& call) { call.game.Shot(call.arguments[0]); }},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_set>
 
 #include "platform/controls/Control.h"
 #include "platform/graphics/Text.h"
@@ -122,6 +123,17 @@ std::vector<ScreenItem> Sight::Items() const {
         }
     }
     return items;
+}
+
+std::vector<SceneObject*> Sight::Objects() const {
+    std::vector<SceneObject*> objects;
+    std::unordered_set<const SceneObject*> listed(2 * _items.size());
+    for (const DrawItem& item : _items) {
+        for (SceneObject* object = &item.graphic->Object(); object && listed.insert(object).second;) {
+            objects.push_back(std::exchange(object, object->Parent()));
+        }
+    }
+    return objects;
 }
 
 std::string Sight::TextWithin(const SceneObject& object) const {

@@ -26,6 +26,8 @@ public:
 
     /// Back to front.
     std::vector<ScreenItem> Items() const;
+    /// Whatever draws on the screen or catches touches there, with its ancestors; back to front.
+    std::vector<SceneObject*> Objects() const;
     /// The visible labels at or below `object`, joined by spaces.
     std::string TextWithin(const SceneObject& object) const;
 

@@ -25,6 +25,10 @@ public:
     std::vector<std::string> Errors() const { return TextsAt(LogLevel::ERROR); }
     /// How many lines, of any level, contain `fragment`.
     int Count(std::string_view fragment) const;
+    /// Drops the lines of that level.
+    void Forget(LogLevel level) {
+        std::erase_if(_lines, [level](const LogLine& line) { return line.level == level; });
+    }
     void Clear() { _lines.clear(); }
 
 private:

@@ -78,6 +78,8 @@ void BuildRoast(SceneObject& root) {
     PhysEggBehaviour& roast = AddPileItem(
         root, "produce/roast", {.shape = Collider::Shape::BOX, .size = ROAST_BODY, .bounce = 0.3f, .friction = 0.8f});
     roast.isRoast = true;
+    // A roast fetches most of its hen's price, so with the profit boosts on top, roasting new hens would print money.
+    roast.bypassProfitDouble = true;
     roast.goldenRoast = Sprite("produce/roast_golden");
     roast.body->SetConstraints(RigidBody::Constraints::FREEZE_ROTATION);
 }

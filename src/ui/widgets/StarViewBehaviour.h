@@ -20,6 +20,7 @@ public:
     Color filledColorTier3{0, 1, 0};
 
     void SetLevel(int starLevel);
+    int Level() const { return _level; }
     void SetStarColors(int howManyStars, Color color);
 
 private:
