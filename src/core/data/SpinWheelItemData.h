@@ -28,7 +28,7 @@ struct SpinWheelItemData {
 
     Sprite sprite;
     Color bgColor;
-    /// The name of the template of the particles shown when it is won.
+    /// The name of a template of particles for its win. Optional, and the wheel does not show them.
     std::string collectParticles;
     const AudioEventData* collectSound = nullptr;
     SpinWheelReward reward;

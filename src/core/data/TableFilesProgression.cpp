@@ -102,6 +102,7 @@ void ReadWheel(TableReader& file, DesignerTables& tables) {
         SpinWheelItemData& slice = tables.wheelSlices.emplace_back();
         slice.sprite = row.Picture("sprite");
         slice.bgColor = row.Colour("bgColor", slice.bgColor);
+        slice.collectParticles = row.Text("collectParticles", "");
         slice.collectSound = tables.audio.FindSound(row.Text("collectSound"));
         row.Require(slice.collectSound != nullptr, "\"collectSound\" must name a sound of sounds.json");
         slice.spinWheelRewardType = row.Enum<RewardType>("type", RewardType::CURRENCY);

@@ -28,6 +28,7 @@ public:
     }
     /// A local time, stored as the wall clock reads and without its kind.
     void WallClockField(const char* key, DateTime value) { _object.Set(key, value.Ticks()); }
+    void VitalFlag(const char* key, bool value, bool /*whenDamaged*/) { Field(key, value); }
 
     template <class T>
     static Json Encode(const T& value) {
@@ -73,6 +74,11 @@ public:
         if (const Json* stored = _value.Find(key)) SaveReader(*stored, _path + "." + key).Decode(value);
     }
     void WallClockField(const char* key, DateTime& value) const { Field(key, value); }
+    /// A flag whose default makes start-up discard sound data, so a damaged one takes the other value.
+    void VitalFlag(const char* key, bool& value, bool whenDamaged) const {
+        if (_value.Has(key)) value = whenDamaged;
+        Field(key, value);
+    }
 
     template <class T>
     void Decode(T& value) const {

@@ -154,11 +154,13 @@ void RepairPurchases(IAPSaveData& purchases, const IAPProductDatabase& store) {
                 store.specialHardProducts);
 }
 
-/// Levels above the top of the ladder are for the mission manager to settle.
+/// A chosen level that is negative or above the top stands for a finished ladder, which the mission manager settles.
 void RepairMissions(MissionSaveData& m) {
-    for (int* level : {&m.hyperactiveCurrentLevel, &m.hyperactiveMaxLevelReached, &m.chickensGoBoomCurrentLevel,
-                       &m.chickensGoBoomMaxLevelReached, &m.chickHuntCurrentLevel, &m.chickHuntMaxLevelReached}) {
-        Clamp("a mission level", *level, 1);
+    for (int* level : {&m.hyperactiveCurrentLevel, &m.chickensGoBoomCurrentLevel, &m.chickHuntCurrentLevel}) {
+        if (*level == 0) Correct("a mission's chosen level", *level, 1);
+    }
+    for (int* level : {&m.hyperactiveMaxLevelReached, &m.chickensGoBoomMaxLevelReached, &m.chickHuntMaxLevelReached}) {
+        Clamp("a mission's highest level", *level, 1);
     }
 }
 

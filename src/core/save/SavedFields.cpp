@@ -50,7 +50,7 @@ template <class Archive>
 void Fields(Archive& a, Saved<Archive, ItemSlot> r) {
     a.Field("upgradeLevel", r.upgradeLevel);
     a.Field("starLevel", r.starLevel);
-    a.Field("isEmpty", r.isEmpty);
+    a.VitalFlag("isEmpty", r.isEmpty, /*whenDamaged=*/false);
     a.Field("_item", r._item);
 }
 
@@ -144,7 +144,7 @@ void Fields(Archive& a, Saved<Archive, IAPSaveData> r) {
     a.Field("starterPackPurchases", r.starterPackPurchases);
     a.Field("profitMultiplierUpgrades", r.profitMultiplierUpgrades);
     a.Field("permanentProfitBoostPurchases", r.permanentProfitBoostPurchases);
-    a.Field("setupComplete", r.setupComplete);
+    a.VitalFlag("setupComplete", r.setupComplete, /*whenDamaged=*/true);
     a.Field("randomSpecialProductIndexOfToday", r.randomSpecialProductIndexOfToday);
     a.Field("afterPurchaseSpecialProductIndexOfToday", r.afterPurchaseSpecialProductIndexOfToday);
 }
@@ -192,7 +192,7 @@ void Fields(Archive& a, Saved<Archive, GameStatistics> r) {
 template <class Archive>
 void Fields(Archive& a, Saved<Archive, GameState> r) {
     a.Field("gameVersion", r.gameVersion);
-    a.Field("firstTimePlaying", r.firstTimePlaying);
+    a.VitalFlag("firstTimePlaying", r.firstTimePlaying, /*whenDamaged=*/false);
     a.Field("loadedOldSoundSettings", r.loadedOldSoundSettings);
     a.Field("isTutorialEnabled", r.isTutorialEnabled);
     a.Field("softMoneyAmount", r.softMoneyAmount);
@@ -238,7 +238,7 @@ void Fields(Archive& a, Saved<Archive, GameState> r) {
     a.Field("upgradeBuyButtonEggPurchased", r.upgradeBuyButtonEggPurchased);
     a.Field("questItems", r.questItems);
     a.Field("completedQuest", r.completedQuest);
-    a.Field("startTutorialComplete", r.startTutorialComplete);
+    a.VitalFlag("startTutorialComplete", r.startTutorialComplete, /*whenDamaged=*/true);
     a.Field("clickAllTutorialComplete", r.clickAllTutorialComplete);
     a.Field("nestUpgradesTutorialComplete", r.nestUpgradesTutorialComplete);
     a.Field("upgradesTutorialComplete", r.upgradesTutorialComplete);
@@ -283,7 +283,7 @@ void Fields(Archive& a, Saved<Archive, GameState> r) {
     a.Field("iapSaveData", r.iapSaveData);
     a.Field("missionData", r.missionData);
     a.Field("dailyQuestData", r.dailyQuestData);
-    a.Field("forceRecreateRoomsOnce", r.forceRecreateRoomsOnce);
+    a.VitalFlag("forceRecreateRoomsOnce", r.forceRecreateRoomsOnce, /*whenDamaged=*/false);
     a.Field("specialEggLastSpawnedIndex", r.specialEggLastSpawnedIndex);
     a.Field("lastMissionIndex", r.lastMissionIndex);
     a.Field("nestUpgradeMultiplierIndex", r.nestUpgradeMultiplierIndex);

@@ -179,7 +179,8 @@ void PlayView::ForceEndChickenTaps() {
 // Menus
 
 void PlayView::RegisterItemTap() {
-    ++Game::State().statistics.lifetimeTaps;
+    int& lifetimeTaps = Game::State().statistics.lifetimeTaps;
+    lifetimeTaps = SaturatingAdd(lifetimeTaps, 1);
     // Hens also tap themselves, all at once as the game starts, and that is no reason to hide the menus.
     if (Input::TouchCount() == 0) return;
     _taps.push_back(Time::Now());

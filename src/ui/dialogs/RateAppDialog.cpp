@@ -1,6 +1,7 @@
 #include "ui/dialogs/RateAppDialog.h"
 
 #include "core/controller/Game.h"
+#include "core/records/Saturate.h"
 #include "platform/controls/Button.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Links.h"
@@ -24,7 +25,7 @@ void RateAppDialog::OnOpened() {
     EffectController::Instance()->SetTouchTrailsEnabled(false);
 
     neverButton->SetActive(!openedFromMenu && state.userAppRatingPopupCount > 0);
-    if (!openedFromMenu) ++state.userAppRatingPopupCount;
+    if (!openedFromMenu) state.userAppRatingPopupCount = SaturatingAdd(state.userAppRatingPopupCount, 1);
 }
 
 void RateAppDialog::OnClosed() {

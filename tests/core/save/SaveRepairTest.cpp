@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/data/DesignerTables.h"
 #include "core/save/SavedFields.h"
+#include "drive/Driver.h"
 #include "platform/device/Json.h"
 #include "platform/device/SimulatedDevice.h"
 #include "support/Farm.h"
@@ -82,6 +85,9 @@ TEST_F(SaveRepair, MendsEachBadValueWithAWarningAndKeepsTheRest) {
          [](GameState& s) { return s.limitedTimeOffers[0].databaseIndex == 0; }},
         {R"("iapSaveData":{"afterPurchaseSpecialProductIndexOfToday":5})",
          [](GameState& s) { return s.iapSaveData->afterPurchaseSpecialProductIndexOfToday == -1; }},
+        {R"("iapSaveData":{"setupComplete":1})", [](GameState& s) { return s.iapSaveData->setupComplete; }},
+        {R"("rooms":[{"itemSlots":[{"isEmpty":0,"_item":{}}]}])",
+         [](GameState& s) { return s.rooms[0].itemSlots[0].item() != nullptr; }},
         {R"("dailyQuestData":{"dailyQuests":[{"dailyQuestId":7,"questActive":true,
             "tasks":[{"taskId":99},{"taskId":1,"taskComplete":true}]}]})",
          [](GameState& s) {
@@ -101,6 +107,27 @@ TEST_F(SaveRepair, MendsEachBadValueWithAWarningAndKeepsTheRest) {
         Repaired(ToSavedJson(state));
         EXPECT_THAT(device.log.Warnings(), testing::IsEmpty()) << "one pass should settle it";
     }
+}
+
+TEST(DamagedSave, AFlagOfTheWrongTypeDoesNotCostTheFarm) {
+    Driver game;
+    for (const char* flag : {"firstTimePlaying", "startTutorialComplete", "forceRecreateRoomsOnce"}) {
+        SCOPED_TRACE(flag);
+        Json save = Json::Parse(Farm().WithHen(4).WithAbility(0, 3).ToJson()).value();
+        save.Set(flag, "yes");
+        game.Load(save.Dump());
+        EXPECT_FALSE(game.Slot(4).isEmpty);
+        EXPECT_EQ(game.State().abilitySaveData->abilities[0].numberOfItems, 3);
+    }
+}
+
+TEST(DamagedSave, TheTapCountStopsAtTheLargestInt) {
+    Driver game{Farm().WithHen(0).With([](GameState& s) { s.statistics.lifetimeTaps = INT_MAX - 1; })};
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap("Nest0");
+        game.Wait(0.2s);
+    }
+    EXPECT_EQ(game.State().statistics.lifetimeTaps, INT_MAX);
 }
 
 }  // namespace
