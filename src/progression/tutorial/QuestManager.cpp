@@ -107,13 +107,12 @@ bool QuestManager::CheckForNextTutorialStep(const QuestData* completedQuest, boo
 
     const QuestData* lastStep = calledOnStartup ? nullptr : completedQuest;
     if (lastStep) {
-        CompleteQuestLine(lastStep->completesQuestLineIndex);
+        CompleteQuestLine(lastStep->completesQuestLineIndex, PaysReward(*lastStep) ? &lastStep->reward : nullptr);
     } else if (!calledOnStartup) {
         Log::Error("ERROR QuestManager.CheckForNextTutorialStep: completedQuest null");
     }
     Log::Info("no quest items");
     tutorialRunning = false;
-    if (lastStep && PaysReward(*lastStep)) GameController::GiveQuestLineReward(lastStep->reward);
     return false;
 }
 
@@ -151,10 +150,12 @@ void QuestManager::CountReplacedStep(const QuestData& step) {
     if (PaysReward(step)) Game::Controller().AddMoney(step.reward);
 }
 
-void QuestManager::CompleteQuestLine(int index) {
+void QuestManager::CompleteQuestLine(int index, const MoneyValue* reward) {
     MarkComplete(index);
     tutorialRunning = false;
     Game::State().completedQuest = Count(Game::State().questItems);
+    // First, so that a line that has been held back does not start under the reward's dialog.
+    if (reward) GameController::GiveQuestLineReward(*reward);
     CheckSpecialEggDelayedQuestStatus();
     Game::Controller().StartProgressionMilestoneCooldown();
 }

@@ -12,6 +12,7 @@
 namespace henvale {
 
 class TutorialStepOverlay;
+struct MoneyValue;
 struct TutorialTable;
 
 /// Runs the tutorial lines, one step at a time. A line that is complete never starts again, and starting one
@@ -93,7 +94,7 @@ public:
     bool CheckForNextTutorialStep(const QuestData* completedQuest, bool calledOnStartup);
     /// A step counts only for its own line, which another may have replaced by now.
     void OnStepComplete(const QuestData& completedStep);
-    void CompleteQuestLine(int index);
+    void CompleteQuestLine(int index, const MoneyValue* reward = nullptr);
     void SetNewTutorialData(Steps newData);
     /// Empties a saved line that has a broken step, and says so.
     bool CheckForCorruptQuestData();

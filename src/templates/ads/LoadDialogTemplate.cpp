@@ -1,7 +1,6 @@
 #include "services/ads/LoadDialog.h"
 #include "templates/ads/AdTemplates.h"
 #include "templates/kit/Kit.h"
-#include "ui/hud/LoadBar.h"
 
 namespace henvale {
 
@@ -18,9 +17,7 @@ void BuildLoadDialog(SceneObject& root) {
 
     Wiggle(Picture(Box(body, "Art", {160, 160}), {.art = "icons/video", .size = {150, 150}}).Object(), 1);
     dialog.dialogText = Label(body, {.name = "DialogText", .style = Type::HEADING, .size = {0, 88}});
-    const ProgressBarParts bar = ProgressBar(body, {.tone = Tone::PURPLE, .size = {480, 40}});
-    dialog.progressBar = bar.object.Add<LoadBar>();
-    dialog.progressBar->fill = bar.fill.Object();
+    dialog.progressBar = AddLoadBar(ProgressBar(body, {.tone = Tone::PURPLE, .size = {480, 40}}));
 }
 
 }  // namespace henvale

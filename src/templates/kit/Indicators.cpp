@@ -10,7 +10,8 @@ constexpr float BAR_RIM = 4;
 constexpr float DISC_SIZE = 96;
 
 /// A label that fills a pill, clear of its round ends.
-TagParts Pill(SceneObject& object, std::string_view art, const std::string& text, const TextStyle& style, float leftInset = 0) {
+TagParts Pill(SceneObject& object, std::string_view art, const std::string& text, const TextStyle& style,
+              float leftInset = 0) {
     const float height = object.sizeDelta.y;
     Image& backing = Backing(object, art);
     backing.sliceScale = height / backing.sprite.Size().y;
@@ -46,6 +47,12 @@ ProgressBarParts ProgressBar(SceneObject& parent, const ProgressBarOptions& opti
     return {object, slider, fill, label};
 }
 
+LoadBar& AddLoadBar(const ProgressBarParts& bar) {
+    auto& loadBar = bar.object.Add<LoadBar>();
+    loadBar.fill = std::exchange(bar.slider.fill, nullptr);
+    return loadBar;
+}
+
 StarViewBehaviour& StarRow(SceneObject& parent, const StarRowOptions& options) {
     const float pitch = options.starSize + options.spacing;
     const Vec2 size{pitch * static_cast<float>(options.count) - options.spacing, options.starSize};
@@ -53,8 +60,11 @@ StarViewBehaviour& StarRow(SceneObject& parent, const StarRowOptions& options) {
     std::vector<Handle<Image>> stars;
     stars.reserve(options.count);
     for (int i = 0; i < options.count; ++i) {
-        stars.emplace_back(Picture(object, {.name = "Star" + std::to_string(i), .art = "ui/star", .size = Vec2::All(options.starSize),
-                                            .at = {options.starSize / 2 + pitch * static_cast<float>(i), 0}, .anchor = Anchor::LEFT}));
+        stars.emplace_back(Picture(object, {.name = "Star" + std::to_string(i),
+                                            .art = "ui/star",
+                                            .size = Vec2::All(options.starSize),
+                                            .at = {options.starSize / 2 + pitch * static_cast<float>(i), 0},
+                                            .anchor = Anchor::LEFT}));
     }
     auto& view = object.Add<StarViewBehaviour>();
     view.stars = std::move(stars);
@@ -87,7 +97,11 @@ TagParts Chip(SceneObject& parent, const ChipOptions& options) {
     const TagParts chip = Pill(object, options.light ? "ui/pill_light" : "ui/pill", options.text, style,
                                options.icon.empty() ? 0 : height * 0.8f);
     if (!options.icon.empty()) {
-        Picture(object, {.name = "Icon", .art = options.icon, .size = Vec2::All(height * 0.9f), .at = {height * 0.55f, 0}, .anchor = Anchor::LEFT});
+        Picture(object, {.name = "Icon",
+                         .art = options.icon,
+                         .size = Vec2::All(height * 0.9f),
+                         .at = {height * 0.55f, 0},
+                         .anchor = Anchor::LEFT});
     }
     return chip;
 }
@@ -103,15 +117,21 @@ TagParts AmountPill(SceneObject& parent, const AmountPillOptions& options) {
 
 SideItemParts SideItem(SceneObject& item, const SideItemOptions& options) {
     item.sizeDelta = SIDE_ITEM_SIZE;
-    Image& disc = Picture(item, {.name = "Disc", .art = TonedArt("disc", options.tone), .size = Vec2::All(DISC_SIZE),
-                                 .at = {0, -DISC_SIZE / 2}, .anchor = Anchor::TOP});
+    Image& disc = Picture(item, {.name = "Disc",
+                                 .art = TonedArt("disc", options.tone),
+                                 .size = Vec2::All(DISC_SIZE),
+                                 .at = {0, -DISC_SIZE / 2},
+                                 .anchor = Anchor::TOP});
     constexpr Vec2 MIDDLE{0, 2};
     Image& icon = Picture(disc.Object(), {.name = "Icon", .art = options.icon, .size = {70, 70}, .at = MIDDLE});
-    Image& cooldown = Picture(disc.Object(), {.name = "Cooldown", .art = "ui/circle", .color = INK.WithAlpha(0.45f), .size = {72, 72}, .at = MIDDLE});
+    Image& cooldown = Picture(
+        disc.Object(),
+        {.name = "Cooldown", .art = "ui/circle", .color = INK.WithAlpha(0.45f), .size = {72, 72}, .at = MIDDLE});
     cooldown.fill = Fill::ANTICLOCKWISE;
     cooldown.SetEnabled(false);
 
-    const TagParts chip = Chip(item, {.text = options.caption, .size = {92, 31}, .at = {0, 22}, .anchor = Anchor::BOTTOM});
+    const TagParts chip =
+        Chip(item, {.text = options.caption, .size = {92, 31}, .at = {0, 22}, .anchor = Anchor::BOTTOM});
     chip.object.SetActive(!options.caption.empty());
     return {item, Pressable(item, options.onClick, &disc.Object()), disc, icon, cooldown, chip};
 }

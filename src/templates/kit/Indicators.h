@@ -2,6 +2,7 @@
 
 #include "platform/controls/Slider.h"
 #include "templates/kit/Buttons.h"
+#include "ui/hud/LoadBar.h"
 #include "ui/widgets/GenericTimerPanel.h"
 #include "ui/widgets/StarViewBehaviour.h"
 
@@ -22,6 +23,8 @@ struct ProgressBarParts {
     Text& label;  ///< Over the bar; empty at first.
 };
 ProgressBarParts ProgressBar(SceneObject& parent, const ProgressBarOptions& options = {});
+/// Has a `LoadBar` move the fill, in place of the slider.
+LoadBar& AddLoadBar(const ProgressBarParts& bar);
 
 struct StarRowOptions {
     std::string name = "Stars";

@@ -88,9 +88,7 @@ void AddStartCall(SceneObject& hud) {
 }  // namespace
 
 LoadBar& MakeTimeBar(const kit::ProgressBarParts& bar) {
-    bar.slider.fill = nullptr;
-    auto& loadBar = bar.object.Add<LoadBar>();
-    loadBar.fill = bar.fill.Object();
+    LoadBar& loadBar = kit::AddLoadBar(bar);
     const float iconSize = bar.object.sizeDelta.y * 1.5f;
     kit::Picture(bar.object, {.name = "Clock",
                               .art = "icons/clock",

@@ -11,7 +11,6 @@
 #include "templates/ads/AdTemplates.h"
 #include "templates/kit/Kit.h"
 #include "templates/shop/ShopTemplates.h"
-#include "ui/hud/LoadBar.h"
 
 namespace henvale {
 
@@ -35,7 +34,7 @@ void AddServices(SceneObject& screen) {
     InstallPurchaseSheet();
 }
 
-LoadBar& AddLoadBar(SceneObject& root) {
+LoadBar& AddProgress(SceneObject& root) {
     const ProgressBarParts bar =
         ProgressBar(root, {.name = "LoadBar", .tone = Tone::GOLD, .size = {520, 44}, .at = {0, -510}});
     // The egg rides on the end of the fill.
@@ -43,9 +42,7 @@ LoadBar& AddLoadBar(SceneObject& root) {
         Picture(bar.fill.Object(), {.art = "produce/egg_golden", .size = {55, 70}, .anchor = Anchor::RIGHT}).Object(),
         0.8f);
     Label(root, {.text = "Waking the hens...", .style = Type::COUNTER, .at = {0, -572}});
-    auto& loadBar = bar.object.Add<LoadBar>();
-    loadBar.fill = bar.fill.Object();
-    return loadBar;
+    return AddLoadBar(bar);
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ void BuildLoaderScene(SceneObject& screen, std::string gameSceneName) {
     Bob(Picture(root, {.name = "Logo", .art = "brand/logo", .at = {0, 340}}).Object(), 12);
     auto& loader = root.Add<LoadScene>();
     loader.loadSceneName = std::move(gameSceneName);
-    loader.loadBar = AddLoadBar(root);
+    loader.loadBar = AddProgress(root);
 }
 
 }  // namespace henvale

@@ -23,10 +23,8 @@ kit::ListRowParts DressTaskRow(TaskListItemBehavior& row, const kit::ListRowOpti
 void AddProgressBar(TaskListItemBehavior& row, const kit::ListRowParts& card) {
     const kit::ProgressBarParts bar = kit::ProgressBar(card.footer, {.size = {280, 36}});
     bar.object.Stretch();
-    bar.slider.fill = nullptr;  // The load bar moves it instead.
 
-    row.progressBar = bar.object.Add<LoadBar>();
-    row.progressBar->fill = bar.fill.Object();
+    row.progressBar = kit::AddLoadBar(bar);
     row.taskProgressLabel = bar.label;
 }
 

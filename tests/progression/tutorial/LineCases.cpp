@@ -91,10 +91,6 @@ LineCase MilestoneLine(QuestLine::Index line, bool GameState::*reached, std::fun
             std::move(outcome)};
 }
 
-void MakeDailyGiftDue(Farm& farm) {
-    farm.With([](GameState& state) { state.taskSaveData->nextDailyGiftDateTime = state.lastPauseTime; });
-}
-
 bool IsBackOnTheFarm(Driver& game) {
     return game.Controller().RoomIndex() == 0 && !PlayView::_upgradesViewVisible && game.Views().size() == 1;
 }
@@ -107,7 +103,7 @@ std::vector<LineCase> MakeCases() {
                       [](Driver& game) { return game.Slot(0).upgradeLevel == 2 && IsBackOnTheFarm(game); }),
         MilestoneLine(UPGRADES, &GameState::reachedUpgrades,
                       [](Driver& game) { return game.Controller().CalculatedProfitBoost() > 1; }),
-        {SHOP, MakeDailyGiftDue, {}, Opened("CollectRewardDialog")},
+        MilestoneLine(SHOP, &GameState::reachedShop, Opened("CollectRewardDialog")),
         {SPECIAL_EGG, {}, {}, [](Driver& game) { return game.Views().size() == 2; }},
         MilestoneLine(ROOMS, &GameState::reachedRoomBrowser, IsBackOnTheFarm),
         MilestoneLine(TASKS, &GameState::reachedTasks, Opened("TasksDialog")),

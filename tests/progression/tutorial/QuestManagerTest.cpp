@@ -135,6 +135,18 @@ TEST(QuestManager, AGoldenEggWaitsUntilTheFarmIsInView) {
     EXPECT_EQ(Pupil::AwaitStep(game).completesQuestLineIndex, QuestLine::GOLDEN_EGG);
 }
 
+TEST(QuestManager, AHeldBackSpecialEggWaitsForTheLastLinesReward) {
+    const auto game = ComeToLine(LineCases()[QuestLine::NEW_EGG]);
+    Forget(QuestLine::SPECIAL_EGG);
+    game->WaitUntil([] { return *PlayView::startDelayedEggQuest; }, 90s);
+    Pupil::FinishLine(*game);
+    game->Wait(2s);
+    EXPECT_FALSE(TutorialStepOverlay::IsOpen());
+
+    game->Tap("CollectButton");
+    EXPECT_EQ(Pupil::AwaitStep(*game).completesQuestLineIndex, QuestLine::SPECIAL_EGG);
+}
+
 TEST(QuestManager, TheStovesLineReplacesAndCompletesTheOtherKitchenLines) {
     Driver game{Farm()};
     using enum QuestLine::Index;

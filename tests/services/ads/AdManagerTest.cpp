@@ -83,6 +83,7 @@ TEST_F(Ads, WaitsEightSecondsAndThenShowsTheFailure) {
     game.Back();
     game.Wait(7.5s);
     EXPECT_TRUE(game.Sees("Loading video."));
+    EXPECT_TRUE(game.IsVisible("LoadDialog/Fill"));
     game.Wait(1s);
     EXPECT_TRUE(game.Sees("Loading video failed."));
     game.Wait(1.2s);
