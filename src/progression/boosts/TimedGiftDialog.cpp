@@ -32,12 +32,12 @@ void TimedGiftDialog::OnAdFinished() {
     Game::Controller().OnFinishedTimedGiftAd();
     disableBackButton = false;
     if (AudioController* audio = AudioController::Instance()) audio->PlayGUISound(boostEnabledSound);
-    Hide();
+    StartRoutine(CloseWhenOnTop());
 }
 
 void TimedGiftDialog::OnWatchAdFailed() {
     disableBackButton = false;
-    Hide();
+    StartRoutine(CloseWhenOnTop());
 }
 
 }  // namespace henvale

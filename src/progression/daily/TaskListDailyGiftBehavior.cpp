@@ -56,13 +56,17 @@ bool TaskListDailyGiftBehavior::ShowStatus() {
 void TaskListDailyGiftBehavior::HandleTaskTypeInUpdateUI() {
     TaskManager& tasks = *TaskManager::Instance();
     const int today = tasks.GetCurrentDailyGiftDayIndex();
-    for (int day = 0; day < Count(dailyStars); ++day) dailyStars[day]->color = day <= today ? starDoneColor : starNotDoneColor;
+    for (int day = 0; day < Count(dailyStars); ++day)
+        dailyStars[day]->color = day <= today ? starDoneColor : starNotDoneColor;
     taskIcon->sprite = tasks.IsDailyGiftRewardSpecial() ? dailyGiftSpecial : dailyGiftNormal;
 
-    const bool claimable = task->taskComplete && !GIFT_CLAIMED_IN_THIS_SESSION && !Game::State().cheatPrevention.DailyGiftOnCooldown();
+    const bool claimable =
+        task->taskComplete && !GIFT_CLAIMED_IN_THIS_SESSION && !Game::State().cheatPrevention.DailyGiftOnCooldown();
     collectButton->interactable = claimable;
     donePanel->SetActive(claimable);
     notDoneYetPanel->SetActive(!claimable);
+    timerCaption->SetActive(!GIFT_CLAIMED_IN_THIS_SESSION);
+    claimedSign->SetActive(GIFT_CLAIMED_IN_THIS_SESSION);
 }
 
 void TaskListDailyGiftBehavior::OnTaskPressed() {

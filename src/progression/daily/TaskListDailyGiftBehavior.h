@@ -26,6 +26,9 @@ public:
     Handle<Text> timerText;
     Handle<SceneObject> donePanel;
     Handle<SceneObject> notDoneYetPanel;
+    /// Both on `notDoneYetPanel`. The sign takes the caption's place after a claim, when there is no countdown.
+    Handle<SceneObject> timerCaption;
+    Handle<SceneObject> claimedSign;
 
     void StartTimer();
     void OnTaskPressed() override;

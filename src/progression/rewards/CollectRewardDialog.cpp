@@ -1,7 +1,6 @@
 #include "progression/rewards/CollectRewardDialog.h"
 
 #include "core/controller/Game.h"
-#include "core/data/CurrencyData.h"
 #include "core/records/AbilityReward.h"
 #include "core/records/DailyQuestReward.h"
 #include "platform/device/Log.h"
@@ -11,6 +10,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
+#include "ui/effects/CountDownParticles.h"
 #include "ui/effects/EffectController.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
 
@@ -184,23 +184,13 @@ void CollectRewardDialog::CollectReward() {
     PayUnpaidReward();
 }
 
-// The amount runs down to nothing, and a coin flies off for each number that it shows on the way.
 Routine CollectRewardDialog::CollectRewardEffect() {
-    const MoneyValue value = _reward->rewardValue;
-    const Template* particle = Templates::Find(value.GetCurrencyData().screenSpaceParticle);
     const double end = Time::Now() + collectRewardEffectDuration;
     rewardAmountLabel->effectDuration = collectRewardEffectDuration;
-    rewardAmountLabel->SetValue({value.currency, 0});
-
-    std::string lastText = "uniquetextvalue";
-    int particlesSpawned = 0;
+    rewardAmountLabel->SetValue({_reward->rewardValue.currency, 0});
+    CountDownParticles particles(_reward->rewardValue);
     while (Time::Now() < end) {
-        const std::string& text = rewardAmountLabel->LastTextComponentValue();
-        if (particle && text != lastText && particlesSpawned < value.RoundedInt()) {
-            lastText = text;
-            ++particlesSpawned;
-            EffectController::Instance()->SpawnParticles(*particle, rewardAmountLabel->Object());
-        }
+        particles.Follow(*rewardAmountLabel);
         co_await NextFrame();
     }
     co_await CloseWhenOnTop();

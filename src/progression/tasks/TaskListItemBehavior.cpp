@@ -1,7 +1,6 @@
 #include "progression/tasks/TaskListItemBehavior.h"
 
 #include "core/controller/Game.h"
-#include "core/data/CurrencyData.h"
 #include "platform/animation/Animator.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Log.h"
@@ -83,19 +82,13 @@ void TaskListItemBehavior::OnTaskPressed() {
     StartRoutine(TaskCooldown());
     if (task->taskComplete) {
         CollectReward();
-        Celebrate();
+        EffectController::Instance()->SpawnCurrencyParticles(item->rewardValue, collectButton->Object());
+        PlaySound(completeTaskSound);
     } else {
         collectRewardInfoAnim->Object().SetActive(true);
         collectRewardInfoAnim->SetTrigger("Show");
         PlaySound(notCompleteSound);
     }
-}
-
-void TaskListItemBehavior::Celebrate() {
-    if (const Template* particle = Templates::Find(item->rewardValue.GetCurrencyData().screenSpaceParticle)) {
-        EffectController::Instance()->SpawnParticles(*particle, collectButton->Object());
-    }
-    PlaySound(completeTaskSound);
 }
 
 Routine TaskListItemBehavior::TaskCooldown() {
@@ -109,12 +102,13 @@ bool TaskListItemBehavior::CanCollect(std::string_view className) const {
         return false;
     }
     if (!task->taskComplete) {
-        Log::Warning("WARNING {}.CollectReward: Tried to collect reward while task wasn't complete yet. taskId: {}", className, task->taskId);
+        Log::Warning("WARNING {}.CollectReward: Tried to collect reward while task wasn't complete yet. taskId: {}",
+                     className, task->taskId);
         return false;
     }
     if (task->taskRewardCollected) {
-        const std::string warning =
-            fmt::format("WARNING {}.CollectReward: Tried to collect reward when it was collected already. taskId:", className);
+        const std::string warning = fmt::format(
+            "WARNING {}.CollectReward: Tried to collect reward when it was collected already. taskId:", className);
         Log::Warning("{} {}", warning, task->taskId);
         ErrorDialog::Error(warning + std::to_string(task->taskId));
         return false;

@@ -67,7 +67,6 @@ protected:
 
 private:
     Routine TaskCooldown();
-    void Celebrate();
 
     bool _taskOnCooldown = false;
 };

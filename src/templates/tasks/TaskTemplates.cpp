@@ -22,8 +22,9 @@ constexpr float TALLEST_ROW = 166;
 /// A tag that pops up over the row's title for a moment.
 Animator& AddNotDoneHint(const kit::ListRowParts& card) {
     SceneObject& hint = card.slot.AddChild("NotDoneHint").Place({-186, 22});
-    kit::Badge(
-        hint, {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {220, 48}}).label.fontSize = 26;
+    kit::Badge(hint,
+               {.name = "Bubble", .text = "Not finished yet!", .tone = kit::Tone::ORANGE, .tilt = 4, .size = {220, 48}})
+        .label.fontSize = 26;
     static const auto graph =
         TriggerGraph("Show",
                      Clip()
@@ -44,8 +45,11 @@ float TaskRowHeight() {
 void BuildTaskRow(SceneObject& root) {
     auto& row = root.Add<TaskListItemBehavior>();
     const float height = TaskRowHeight();
-    const kit::ListRowParts card = DressTaskRow(
-        row, {.tone = kit::Tone::TEAL, .height = height, .tileSize = std::min(height - 28, 112.0f), .slotWidth = 150, .footerHeight = 36});
+    const kit::ListRowParts card = DressTaskRow(row, {.tone = kit::Tone::TEAL,
+                                                      .height = height,
+                                                      .tileSize = std::min(height - 28, 112.0f),
+                                                      .slotWidth = 150,
+                                                      .footerHeight = 36});
     // The title and the bar stay together in a taller row.
     card.footer.Parent()->sizeDelta.y -= (height - LOWEST_ROW) * 0.75f;
     AddProgressBar(row, card);
@@ -101,7 +105,11 @@ void BuildDailyGiftRow(SceneObject& root) {
     const kit::ButtonParts claim = AddCollectButton(row, card, {.name = "DailyGiftButton", .label = "Claim!"});
     row.donePanel = claim.label.Object();
     SceneObject& waiting = claim.content.AddChild("Waiting").Stretch();
-    kit::Label(waiting, {.text = "Next gift in", .style = kit::Type::TAG, .size = {156, 26}, .at = {0, 18}});
+    row.timerCaption =
+        kit::Label(waiting, {.text = "Next gift in", .style = kit::Type::TAG, .size = {156, 26}, .at = {0, 18}})
+            .Object();
+    row.claimedSign =
+        kit::Label(waiting, {.text = "Claimed!", .style = kit::Type::COUNTER.Sized(30), .size = {156, 40}}).Object();
     row.timerText = kit::Label(
         waiting, {.name = "Timer", .style = kit::Type::COUNTER.Sized(30), .size = {156, 40}, .at = {0, -13}});
     row.notDoneYetPanel = waiting;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/MenuDialog.h"
 
 #include "core/controller/Game.h"
-#include "core/data/CurrencyData.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Links.h"
 #include "platform/graphics/Image.h"
@@ -118,9 +117,7 @@ void MenuDialog::OnFacebookPressed() {
 
 void MenuDialog::CelebrateSocialReward(Image& button, Text& label, const MoneyValue& reward) const {
     Effects().EndMaskedGlow(&button);
-    if (const Template* particle = Templates::Find(reward.GetCurrencyData().screenSpaceParticle)) {
-        Effects().SpawnParticles(*particle, label.Object());
-    }
+    Effects().SpawnCurrencyParticles(reward, label.Object());
     ShowTag(label, false);
     PlaySound(collectedRewardSound);
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/data/CurrencyData.h"
+#include "core/records/MoneyValue.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -69,11 +71,18 @@ SceneObject* EffectController::SpawnParticles(const Template& particles, const S
     return copy.Get<ParticleSystem>() ? &copy : nullptr;
 }
 
-SceneObject* EffectController::SpawnParticles(const Template& particles, Vec2 worldPoint, std::string_view sortingLayer) {
+SceneObject* EffectController::SpawnParticles(const Template& particles, Vec2 worldPoint,
+                                              std::string_view sortingLayer) {
     if (!particles || !IsOnScreen(worldPoint)) return nullptr;
     SceneObject& copy = InstantiateAt(particles, worldPoint);
     ApplySortingLayer(copy, sortingLayer);
     return &copy;
+}
+
+void EffectController::SpawnCurrencyParticles(const MoneyValue& value, const SceneObject& anchor) {
+    if (const Template* particles = Templates::Find(value.GetCurrencyData().screenSpaceParticle)) {
+        SpawnParticles(*particles, anchor);
+    }
 }
 
 void EffectController::SpawnParticleToTouchPos(const Template& particles) {
@@ -143,11 +152,12 @@ void EffectController::PlaySoundLoop(const AudioClip& clip, int howManyTimes, fl
         Log::Warning("randomizeIntervalRange >= interval. Please use a lower value for randomizeIntervalRange.");
         shortestWait = SHORTEST_LOOP_WAIT;
     }
-    StartRoutine(SoundLoop(clip, howManyTimes, shortestWait, playInterval + randomizeIntervalRange, volume, pitchVariance));
+    StartRoutine(
+        SoundLoop(clip, howManyTimes, shortestWait, playInterval + randomizeIntervalRange, volume, pitchVariance));
 }
 
-Routine EffectController::SoundLoop(AudioClip clip, int howManyTimes, float shortestWait, float longestWait, float volume,
-                                    float pitchVariance) {
+Routine EffectController::SoundLoop(AudioClip clip, int howManyTimes, float shortestWait, float longestWait,
+                                    float volume, float pitchVariance) {
     for (int i = 0; i < howManyTimes; ++i) {
         PlayOver(clip, volume, Decor::Range(1 - pitchVariance, 1 + pitchVariance));
         co_await Seconds(Decor::Range(shortestWait, longestWait));

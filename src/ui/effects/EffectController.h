@@ -14,6 +14,7 @@ namespace henvale {
 class Image;
 class ParticleSystem;
 class TrailRendererColorChanger;
+struct MoneyValue;
 
 /// The feedback that every screen calls for: particles, flashes, pop-up texts, small sounds, the finger trail, glows.
 class EffectController final : public Component, public SingleInstance<EffectController> {
@@ -44,6 +45,8 @@ public:
                                 std::string_view sortingLayer = {}, bool setChildrenToo = false);
     /// Makes nothing, and gives null, for a point off the screen.
     SceneObject* SpawnParticles(const Template& particles, Vec2 worldPoint, std::string_view sortingLayer = {});
+    /// The particles of the currency that `value` is in, at `anchor`.
+    void SpawnCurrencyParticles(const MoneyValue& value, const SceneObject& anchor);
     void SpawnParticleToTouchPos(const Template& particles);
     static void SpawnPooledParticleObject(SceneObject& pooled, Vec2 worldPoint, std::string_view sortingLayer = {});
     static void SetParticleSystemStartColor(ParticleSystem* system, Color color);

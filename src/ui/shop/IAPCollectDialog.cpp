@@ -1,11 +1,10 @@
 #include "ui/shop/IAPCollectDialog.h"
 
-#include "core/data/CurrencyData.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "ui/audio/AudioController.h"
-#include "ui/effects/EffectController.h"
+#include "ui/effects/CountDownParticles.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
 #include "ui/hud/TopMenu.h"
 
@@ -57,37 +56,23 @@ Routine IAPCollectDialog::CollectReward() {
         audio->StopTemporaryMusic();
         audio->PlayTemporaryMusic(collectMusic);
     }
-    CountDown(softReward, *rewardAmountSoft);
-    CountDown(hardReward, *rewardAmountHard);
-
-    ParticleTally soft;
-    ParticleTally hard;
+    CountDownParticles soft = CountDown(softReward, *rewardAmountSoft);
+    CountDownParticles hard = CountDown(hardReward, *rewardAmountHard);
     const double startTime = Time::Now();
     while (Time::Now() - startTime < collectRewardEffectDuration) {
-        SpawnParticle(softReward, *rewardAmountSoft, soft);
-        SpawnParticle(hardReward, *rewardAmountHard, hard);
+        soft.Follow(*rewardAmountSoft);
+        hard.Follow(*rewardAmountHard);
         if (Time::Now() - startTime > MAIN_LABEL_COUNT_DELAY) TopMenu::moneyLabelUpdatePaused = false;
         co_await NextFrame();
     }
-    // Hiding closes whatever is on top, so anything that has opened meanwhile goes first.
-    while (ViewManager::Instance()->TopView() != this) co_await NextFrame();
-    Hide();
+    co_await CloseWhenOnTop();
 }
 
-void IAPCollectDialog::CountDown(const Reward& reward, CountingMoneyValueLabel& label) const {
-    if (!reward) return;
-    label.effectDuration = label.countdownEffectDuration = collectRewardEffectDuration;
-    label.SetValue({reward->rewardValue.currency, 0});
-}
-
-void IAPCollectDialog::SpawnParticle(const Reward& reward, const CountingMoneyValueLabel& label, ParticleTally& tally) {
-    if (!reward || tally.spawned >= reward->rewardValue.RoundedInt()) return;
-    if (tally.lastText == label.LastTextComponentValue()) return;
-    tally.lastText = label.LastTextComponentValue();
-    ++tally.spawned;
-    if (const Template* particle = Templates::Find(reward->rewardValue.GetCurrencyData().screenSpaceParticle)) {
-        EffectController::Instance()->SpawnParticles(*particle, label.Object());
-    }
+CountDownParticles IAPCollectDialog::CountDown(const Reward& reward, CountingMoneyValueLabel& label) const {
+    const MoneyValue amount = reward ? reward->rewardValue : MoneyValue();
+    label.effectDuration = collectRewardEffectDuration;
+    label.SetValue({amount.currency, 0});
+    return CountDownParticles(amount);
 }
 
 }  // namespace henvale

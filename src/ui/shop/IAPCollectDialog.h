@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/records/RewardItem.h"
 #include "ui/views/DialogView.h"
 
 namespace henvale {
 
+class CountDownParticles;
 class CountingMoneyValueLabel;
 
 /// Presents what a purchase paid, and counts it into the top bar. The wallet has been credited already.
@@ -33,15 +33,8 @@ public:
     void OnCollectPressed();
 
 private:
-    /// The particles that have left one label: one for each change of its text.
-    struct ParticleTally {
-        int spawned = 0;
-        std::string lastText;
-    };
-
     void Present(const Reward& reward, CountingMoneyValueLabel& label) const;
-    void CountDown(const Reward& reward, CountingMoneyValueLabel& label) const;
-    static void SpawnParticle(const Reward& reward, const CountingMoneyValueLabel& label, ParticleTally& tally);
+    CountDownParticles CountDown(const Reward& reward, CountingMoneyValueLabel& label) const;
     Routine CollectReward();
 
     bool _collectRewardPressed = false;

@@ -52,6 +52,24 @@ TEST(TimedGift, DoublesProfitsForAVideoAndNotForAFailedOne) {
     }
 }
 
+TEST(TimedGift, LeavesADialogThatOpenedOverItDuringTheVideoAlone) {
+    Driver game{RegularCustomer()};
+    game.WaitFor(GIFT, 110);
+    game.Wait(0.5);
+    TapAndSettle(game, "TimedGiftItem");
+    game.Tap("WatchAdButton");
+    game.Wait(1s);
+    game.Background(10min);
+    game.Wait(8s);
+    ASSERT_THAT(game.Views(), ElementsAre("PlayView", "TimedGiftDialog", "OfflineEarningsDialog"));
+
+    // The gift has been had, so it is not offered again.
+    TapAndSettle(game, "OfflineEarningsDialog/CollectButton");
+    TapAndSettle(game, "CollectRewardDialog/CollectButton");
+    game.Wait(2s);
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+}
+
 TEST(TimedGift, WaitsForAVideoToBeReadyAndLeavesWhenIgnored) {
     Driver game{Farm().WithHens(4)};
     game.SetAds(AdCondition::NO_VIDEO);
