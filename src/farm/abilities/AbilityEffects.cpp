@@ -1,7 +1,7 @@
 #include "farm/abilities/AbilityEffects.h"
 
-#include <functional>
 #include <fmt/format.h>
+#include <functional>
 
 #include "core/controller/Game.h"
 #include "core/records/GameState.h"
@@ -65,10 +65,12 @@ std::vector<const Room*> RoomsReachedBy(const AbilityData& ability) {
 }
 
 /// Counts the ability's duration down on its button, and then ends the effect and frees the button.
-void StartCountdown(AbilityItem& item, const AbilityData& ability, std::string header, std::function<void()> endEffect) {
+void StartCountdown(AbilityItem& item, const AbilityData& ability, std::string header,
+                    std::function<void()> endEffect) {
     auto& timer = ViewManager::Instance()->Object().AddChild("GenericTimer").Add<GenericTimerPanel>();
     timer.destroyAfterTimerDone = true;
-    timer.methodAfterTimerRunsOut = [endEffect = std::move(endEffect), endCooldown = Bind(item, &AbilityItem::EndCooldown)] {
+    timer.methodAfterTimerRunsOut = [endEffect = std::move(endEffect),
+                                     endCooldown = Bind(item, &AbilityItem::EndCooldown)] {
         endEffect();
         endCooldown();
     };
@@ -77,7 +79,8 @@ void StartCountdown(AbilityItem& item, const AbilityData& ability, std::string h
 }
 
 /// Holds up one of the nests' flags, and bends the music, for the ability's duration.
-void StartNestBoost(AbilityItem& item, const AbilityData& ability, std::string header, bool& running, float musicPitch) {
+void StartNestBoost(AbilityItem& item, const AbilityData& ability, std::string header, bool& running,
+                    float musicPitch) {
     AudioController::Instance()->ChangeMusicPitch(musicPitch);
     running = true;
     StartCountdown(item, ability, std::move(header), [&running] {
@@ -90,12 +93,14 @@ void StartNestBoost(AbilityItem& item, const AbilityData& ability, std::string h
 }
 
 void HatchSpeedBoost(AbilityItem& item, const AbilityData& ability) {
-    StartNestBoost(item, ability, "Fast Hatching", ItemSlotCalculations::LAY_EGG_ABILITY_BOOST_RUNNING, HASTY_MUSIC_PITCH);
+    StartNestBoost(item, ability, "Fast Hatching", ItemSlotCalculations::LAY_EGG_ABILITY_BOOST_RUNNING,
+                   HASTY_MUSIC_PITCH);
     item.ShowAbilityText(fmt::format("Fast Hatching x{}", ability.effectMultiplier));
 }
 
 void DeStress(AbilityItem& item, const AbilityData& ability) {
-    StartNestBoost(item, ability, "Chickens relaxed", ItemSlotCalculations::NO_STRESS_ABILITY_BOOST_RUNNING, LAZY_MUSIC_PITCH);
+    StartNestBoost(item, ability, "Chickens relaxed", ItemSlotCalculations::NO_STRESS_ABILITY_BOOST_RUNNING,
+                   LAZY_MUSIC_PITCH);
     item.ShowAbilityText("Chickens relax");
 }
 
@@ -154,7 +159,11 @@ bool CanTakeEffect(const AbilityData* ability) {
         return false;
     }
     if (!IsImplemented(*ability)) {
-        Log::Warning("No effect implemented for this ability yet!");
+        if (ability->effect == Effect::HATCH_SPEED && ability->effectArea == Area::SINGLE_RANDOM_CHICKEN) {
+            Log::Error("HatchSpeedBoost SINGLE_RANDOM_CHICKEN not implemented");
+        } else {
+            Log::Warning("No effect implemented for this ability yet!");
+        }
         return false;
     }
     return !AbilityEffects::IsRunning(ability->effect);
@@ -186,8 +195,8 @@ bool AbilityEffects::CreateAbilityEffect(AbilityItem& item, const AbilityData* e
         case Effect::CHICKEN_UPGRADE:
         case Effect::RANDOM: break;
     }
-    Log::Info("AbilityEffects.CreateAbilityEffect: Creating effect for ability: {}. area of effect:  {}.", ability.title,
-              NameOf(ability.effectArea));
+    Log::Info("AbilityEffects.CreateAbilityEffect: Creating effect for ability: {}. area of effect:  {}.",
+              ability.title, NameOf(ability.effectArea));
     Game::Controller().StartProgressionMilestoneCooldown();
     return true;
 }

@@ -180,7 +180,8 @@ Routine ItemSlotBehaviour::ProcessNest() {
 }
 
 bool ItemSlotBehaviour::PauseProcessing() const {
-    if (StartMissionDialog::IsOpen() || TempMissionOverlayDuckHunt::chickHuntIsRunning) return true;
+    if (StartMissionDialog::IsOpen() || TempMissionOverlay::IsInterrupted()) return true;
+    if (TempMissionOverlayDuckHunt::chickHuntIsRunning) return true;
     if (TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning && !isThisChickenGoBoomMissionSlot) return true;
     const QuestManager* quests = QuestManager::Instance();
     return quests && quests->IsHyperactiveTutorialRunning();

@@ -85,7 +85,8 @@ void ItemSpriteBehaviour::SetType(const ChickData& type) {
 void ItemSpriteBehaviour::SetHSVColor(const HSVColor& col) {
     _chickenHSVColor = col;
     SetFeatherParticleColors(col);
-    for (auto* colored : Object().GetAllInChildren<ColoredSpriteBehaviour>(Include::INACTIVE)) colored->SetHSVColor(col);
+    for (auto* colored : Object().GetAllInChildren<ColoredSpriteBehaviour>(Include::INACTIVE))
+        colored->SetHSVColor(col);
 }
 
 void ItemSpriteBehaviour::SetFeatherParticleColors(const HSVColor& col) {
@@ -113,7 +114,11 @@ void ItemSpriteBehaviour::SpawnInChickenColor(const Template& particles, std::st
     EffectController* effects = EffectController::Instance();
     if (!effects || !particles) return;
     const SceneObject* spawned = effects->SpawnParticles(particles, Object().WorldPosition(), layerName);
-    if (spawned && _chickenHSVColor) ColorParticlesOf(*spawned, _chickenHSVColor->backupColor);
+    if (spawned) ChangeAllParticleSystemStartingColorsSameAsChicken(*spawned);
+}
+
+void ItemSpriteBehaviour::ChangeAllParticleSystemStartingColorsSameAsChicken(const SceneObject& particles) const {
+    if (_chickenHSVColor) ColorParticlesOf(particles, _chickenHSVColor->backupColor);
 }
 
 // The egg
@@ -204,7 +209,8 @@ void ItemSpriteBehaviour::SetStressProg(float prog, bool turningIntoGoldenRoast)
 
     _turningIntoGoldenRoast = turningIntoGoldenRoast;
     if (turningIntoGoldenRoast) flySoundLoop->volume = GOLDEN_FLY_VOLUME;
-    stressSoundLoop->volume = turningIntoGoldenRoast ? GOLDEN_STRESS_VOLUME : volumeCurve.Evaluate(prog - SMOKING_STRESS);
+    stressSoundLoop->volume =
+        turningIntoGoldenRoast ? GOLDEN_STRESS_VOLUME : volumeCurve.Evaluate(prog - SMOKING_STRESS);
 
     if (const bool smokes = prog > SMOKING_STRESS; smokes != _smoking) SetSmoking(smokes);
 }

@@ -99,6 +99,7 @@ private:
     void StopStressLoops();
     void SetFeatherParticleColors(const HSVColor& col);
     void SpawnInChickenColor(const Template& particles, std::string_view layerName);
+    void ChangeAllParticleSystemStartingColorsSameAsChicken(const SceneObject& particles) const;
 
     std::optional<HSVColor> _chickenHSVColor;
     Handle<ParticleSystem> _sleep;

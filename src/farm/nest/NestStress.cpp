@@ -22,13 +22,11 @@ namespace {
 /// After this long without a tap she calms down fast.
 constexpr float CALM_DOWN_DELAY_SECONDS = 1.5f;
 
-/// How long a finger must stay before the ramp starts, and how long the ramp is.
-struct HoldTiming {
-    float startDelay;
-    float explodeDelay;
-};
-constexpr HoldTiming FARM_HOLD{1.3f, 1.3f};
-constexpr HoldTiming GO_BOOM_HOLD{0.1f, 0.1f};
+// How long a finger must stay before the ramp starts, and how long the ramp is.
+constexpr float explodeOnHoldStartDelaySec = 1.3f;
+constexpr float explodeOnHoldExplodeDelaySec = 1.3f;
+constexpr float explodeOnHoldStartDelaySecForChickenGoBoomMission = 0.1f;
+constexpr float explodeOnHoldExplodeDelaySecForChickenGoBoomMission = 0.1f;
 /// The ramp aims past full stress, so that it is sure to get there.
 constexpr float RAMP_END_STRESS = 1.1f;
 constexpr float RAMP_SOUND_COOLDOWN_SECONDS = 0.1f;
@@ -66,10 +64,12 @@ void ItemSlotBehaviour::OnFullStress() {
 }
 
 void ItemSlotBehaviour::ProcessExplodeOnHold(ChickItem& chick) {
-    const HoldTiming timing = TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning ? GO_BOOM_HOLD : FARM_HOLD;
+    const bool goBoom = TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning;
+    const float startDelay = goBoom ? explodeOnHoldStartDelaySecForChickenGoBoomMission : explodeOnHoldStartDelaySec;
+    const float length = goBoom ? explodeOnHoldExplodeDelaySecForChickenGoBoomMission : explodeOnHoldExplodeDelaySec;
     const double now = Time::Now();
     const bool wasOn = _explodeOnHoldCounterStarted;
-    const bool isOn = _turningToGoldenRoast || (_touchDown && (wasOn || now - _touchDownStartTime > timing.startDelay));
+    const bool isOn = _turningToGoldenRoast || (_touchDown && (wasOn || now - _touchDownStartTime > startDelay));
     _explodeOnHoldCounterStarted = isOn;
 
     if (isOn && !wasOn) {
@@ -80,7 +80,7 @@ void ItemSlotBehaviour::ProcessExplodeOnHold(ChickItem& chick) {
     }
     if (isOn != wasOn) currentSprite->SetFlying(isOn);
     if (isOn) {
-        const float phase = static_cast<float>(now - _explodeOnHoldStartTime) / timing.explodeDelay;
+        const float phase = static_cast<float>(now - _explodeOnHoldStartTime) / length;
         chick.state.stressProgress = Lerp(_explodeOnHoldStartStress, RAMP_END_STRESS, phase);
     }
 }

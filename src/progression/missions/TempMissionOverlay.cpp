@@ -17,6 +17,7 @@
 #include "progression/missions/TempMissionOverlayHyperactive.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "ui/audio/AudioController.h"
+#include "ui/dialogs/ExitGameDialog.h"
 #include "ui/dialogs/SelectEggDialog.h"
 #include "ui/effects/TransformBounce.h"
 #include "ui/format/StringFormatUtility.h"
@@ -43,6 +44,10 @@ void TempMissionOverlay::ClearRunningFlags() {
     TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning = false;
     PlayView::disableRoomAndUpgradeButtons = false;
     PlayView::playViewHidden = false;
+}
+
+bool TempMissionOverlay::IsInterrupted() {
+    return isAnyMissionOverlayOpen && ExitGameDialog::IsOpen();
 }
 
 void TempMissionOverlay::Start() {
@@ -77,7 +82,11 @@ void TempMissionOverlay::Update() {
 }
 
 void TempMissionOverlay::CountDown() {
-    if (GameController::pauseTimers) _startTime = Time::Now();
+    if (GameController::pauseTimers) {
+        _startTime = Time::Now();
+    } else if (IsInterrupted()) {
+        _startTime = Time::Now() - (_duration - _timeLeft);
+    }
     _timeLeft = _duration - static_cast<float>(Time::Now() - _startTime);
     if (_timeLeft > 0) {
         ShowTimeLeft();

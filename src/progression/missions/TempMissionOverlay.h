@@ -32,6 +32,8 @@ public:
 
     /// Forgets a mission that went away with its scene.
     static void ClearRunningFlags();
+    /// While the exit dialog lies over a run, its clock and its hens stand still.
+    static bool IsInterrupted();
 
     Handle<LoadBar> missionTimerBar;
     Handle<Text> missionTimerLabel;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "core/controller/Game.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/nest/SlotGrid.h"
@@ -72,7 +71,7 @@ Routine TempMissionOverlayChickensGoBoom::SpawnChickens() {
 
 Routine TempMissionOverlayChickensGoBoom::SpawnInWaves() {
     for (int wave = 0;;) {
-        if (goBoomSlotGrid->AreAllSlotsEmpty()) {
+        if (!IsInterrupted() && goBoomSlotGrid->AreAllSlotsEmpty()) {
             wave = std::min(wave + 1, LARGEST_WAVE);
             if (wave == FIRST_TIMED_WAVE) FirstChickensGoBoomEvent();
             _emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
@@ -89,7 +88,7 @@ Routine TempMissionOverlayChickensGoBoom::SpawnSteadily() {
     FirstChickensGoBoomEvent();
 
     for (;;) {
-        if (!goBoomSlotGrid->AreAllSlotsFull()) {
+        if (!IsInterrupted() && !goBoomSlotGrid->AreAllSlotsFull()) {
             if (_emptySlots.empty()) _emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
             const int count = DrawGroupSize();
             SpawnGroup(count <= Count(_emptySlots) ? count : 1);

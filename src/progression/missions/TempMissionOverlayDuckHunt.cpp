@@ -12,8 +12,8 @@
 #include "platform/device/Random.h"
 #include "platform/math/Math.h"
 #include "platform/scene/SceneObject.h"
-#include "progression/tutorial/QuestManager.h"
 #include "platform/scene/Time.h"
+#include "progression/tutorial/QuestManager.h"
 #include "ui/Layers.h"
 #include "ui/audio/AudioController.h"
 #include "ui/effects/EffectController.h"
@@ -65,8 +65,17 @@ void TempMissionOverlayDuckHunt::Start() {
 
 void TempMissionOverlayDuckHunt::Update() {
     FieldMissionOverlay::Update();
+    if (IsInterrupted() != _hovering) SetHovering(!_hovering);
+    if (_hovering) return;
     for (int i = 0; i < Count(_flights); ++i) {
         if (_flights[i].chicken) UpdateChickenPosition(i);
+    }
+}
+
+void TempMissionOverlayDuckHunt::SetHovering(bool hovering) {
+    _hovering = hovering;
+    for (const Flight& flight : _flights) {
+        if (flight.chicken) flight.chicken->SetSortingLayer(hovering ? Layers::FOREGROUND_TOP : Layers::OVERLAY_TOP);
     }
 }
 
@@ -101,6 +110,7 @@ Routine TempMissionOverlayDuckHunt::SpawnChicken(float delay) {
         count = Count(_flights);
     }
     for (int i = 0; i < count; ++i) {
+        while (IsInterrupted()) co_await Seconds(POLL_SECONDS);
         SpawnOneChicken(i);
         co_await Seconds(SECONDS_BETWEEN_HENS);
     }

@@ -55,9 +55,12 @@ private:
     void SpawnOneChicken(int containerIndex);
     void UpdateChickenPosition(int containerIndex);
     void PlaceContainer(int containerIndex);
+    /// The hens of an interrupted run stay where they are, behind the dialog.
+    void SetHovering(bool hovering);
     void Shoot();
 
     std::vector<Flight> _flights;
+    bool _hovering = false;
 };
 
 }  // namespace henvale

@@ -4,12 +4,14 @@
 #include "core/data/TempMissionData.h"
 #include "drive/Driver.h"
 #include "farm/nest/ItemSlotBehaviour.h"
+#include "farm/nest/ItemSpriteBehaviour.h"
 #include "farm/nest/SlotGrid.h"
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/missions/TempMissionOverlayChickensGoBoom.h"
 #include "progression/missions/TempMissionOverlayDuckHunt.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
+#include "ui/Layers.h"
 #include "ui/sprites/ColoredSpriteBehaviour.h"
 
 namespace henvale {
@@ -124,6 +126,34 @@ TEST_P(MissionRun, AnOrdinaryPlayerWinsLevelOneDespiteABreak) {
 
     PlayUntil(game, GetParam(), goal);
     EXPECT_TRUE(game.Sees("Next Level unlocked!"));
+    FinishAndCollect(game);
+    EXPECT_EQ(Level(), 2);
+}
+
+TEST_P(MissionRun, StandsStillBehindTheExitDialog) {
+    OpenTheEgg(game);
+    const TempMissionOverlay& run = Start(game);
+    PlayUntil(game, GetParam(), 2);
+    game.Back();
+    game.Wait(0.2s);
+    const auto field = [&] {
+        std::vector<std::pair<float, float>> hens;
+        for (const auto* hen : run.Object().GetAllInChildren<ItemSpriteBehaviour>()) {
+            EXPECT_EQ(hen->Object().SortingLayer(), Layers::FOREGROUND_TOP);
+            hens.emplace_back(hen->Object().WorldPosition().x, hen->Object().WorldPosition().y);
+        }
+        return std::pair(hens, PileSize());
+    };
+    const auto before = field();
+    const float timeLeft = run.TimeLeft();
+
+    game.Wait(30s);
+    ASSERT_THAT(game.Views(), testing::ElementsAre("PlayView", "ExitGameDialog"));
+    EXPECT_NEAR(run.TimeLeft(), timeLeft, 0.01);
+    EXPECT_EQ(field(), before);
+
+    game.Tap("StayButton");
+    PlayUntil(game, GetParam(), TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL);
     FinishAndCollect(game);
     EXPECT_EQ(Level(), 2);
 }
