@@ -44,8 +44,6 @@ namespace henvale {
 namespace {
 
 void RegisterViews(ViewManager& views) {
-    // The farm
-
     // Nests
     views.Register<SelectEggDialog>(BuildSelectEggDialog);
 

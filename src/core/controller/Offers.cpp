@@ -45,7 +45,7 @@ void OfferEggCooker(const GameState& state, const IAPSaveData& purchases) {
     LeftMenuEggCookerBehaviour* item = LeftMenuEggCookerBehaviour::Instance();
     if (!item) return;
     const int level = purchases.GetNextPermanentProfitBoostIndex();
-    const bool offered = IsIndexOf(clicked, level) && !clicked[level];
+    const bool offered = IsValidIndex(clicked, level) && !clicked[level];
     if (offered) item->SetEggCookerLevel(level);
     item->Show(offered);
 }
@@ -116,7 +116,8 @@ void GameController::OnLimitedTimeOfferStarted(LimitedTimeOffer& offer) {
     const IAPProductData* pack = offer.product();
     if (pack && pack->availableAfterFirstPrestige && !HasPlayerDoneAPrestigeResetAtLeastOnce()) {
         Log::Error(
-            "GameController.OnLimitedTimeOfferStarted: trying to start an offer that needs a prestige reset for it. Not "
+            "GameController.OnLimitedTimeOfferStarted: trying to start an offer that needs a prestige reset for it. "
+            "Not "
             "allowing this.");
         return;
     }

@@ -26,7 +26,7 @@ void GameController::ProcessRoomManagerActivation() {
     if (top && !PlayView::_upgradesViewVisible && GetCurrentRoom().unlocked) top->ShowRoomManagerButton(true);
 
     _activeRoomManagers.resize(gameState->rooms.size());
-    for (int index = 0; index < CountOf(gameState->rooms); ++index) {
+    for (int index = 0; index < Count(gameState->rooms); ++index) {
         if (gameState->rooms[index].roomManagerIndex >= 0 && !_activeRoomManagers[index]) {
             StartRoutine(StartRoomManager(index));
         }

@@ -72,7 +72,7 @@ void GameController::ValidateUpgradeItems() {
 void GameController::SetupUpgradeData() {
     ValidateUpgradeItems();
     for (UpgradeItem& upgrade : gameState->upgrades) {
-        if (IsIndexOf(itemDatabase->upgradeTypes, upgrade.upgradeDataIndex)) {
+        if (IsValidIndex(itemDatabase->upgradeTypes, upgrade.upgradeDataIndex)) {
             upgrade.SetTypeFromDB();
         } else {
             Log::Error("ERROR GameController.SetUpgradeData UpgradeItem has invalid upgradeDataIndex: {}",

@@ -16,7 +16,7 @@ std::vector<const AbstractData*> ListOf(const std::vector<Row>& table) {
 template <class Row>
 void Append(std::vector<Row>& table, const AbstractData& newItem) {
     Row row = dynamic_cast<const Row&>(newItem);
-    row.databaseId = CountOf(table);
+    row.databaseId = Count(table);
     row.alreadyInDatabase = true;
     table.push_back(std::move(row));
 }

@@ -71,7 +71,7 @@ void ReadHens(TableReader& file, DesignerTables& tables) {
                     "the colours must come in the order of their codes");
         row.Require(row.Index() > 0 || hen.lockedUntilRoomIndexAtLeast == 0, "the first hen must be sold in room 0");
     });
-    file.Require(CountOf(hens) == EnumCount<ChickType>(), "needs one row for each of the eleven colours");
+    file.Require(Count(hens) == EnumCount<ChickType>(), "needs one row for each of the eleven colours");
 }
 
 void ReadUpgrades(TableReader& file, DesignerTables& tables) {

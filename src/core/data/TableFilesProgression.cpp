@@ -69,7 +69,7 @@ void ReadDailyQuests(TableReader& file, DesignerTables& tables) {
         quest.dailyQuestType = row.Enum<DailyQuestData::DailyQuestType>("dailyQuestType", quest.dailyQuestType);
         quest.questRewardType = row.Enum<DailyQuestData::QuestRewardType>("questRewardType");
         quest.rewardEffectTime = row.Float("rewardEffectTime", {0.1f}, quest.rewardEffectTime);
-        quest.itemsNeededForCompletion = row.Int("itemsNeededForCompletion", {1, CountOf(items.dailyQuestTasks)});
+        quest.itemsNeededForCompletion = row.Int("itemsNeededForCompletion", {1, Count(items.dailyQuestTasks)});
         quest.hoursUntilReset = row.Int("hoursUntilReset", {1}, quest.hoursUntilReset);
         quest.rewardSprite = row.Picture("rewardSprite");
         quest.rewardContainerSprite = row.Picture("rewardContainerSprite");
@@ -92,7 +92,7 @@ void ReadMissions(TableReader& file, DesignerTables& tables) {
         mission.missionMusic = tables.audio.FindMusic(row.Text("missionMusic"));
         row.Require(mission.missionMusic != nullptr, "\"missionMusic\" must name a track of music.json");
     });
-    file.Require(CountOf(tables.items.tempMissions) == TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX + 1,
+    file.Require(Count(tables.items.tempMissions) == TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX + 1,
                  "needs three rows: hyperactive, chick hunt, chickens go boom");
 }
 
@@ -107,13 +107,13 @@ void ReadWheel(TableReader& file, DesignerTables& tables) {
         row.Require(slice.collectSound != nullptr, "\"collectSound\" must name a sound of sounds.json");
         slice.spinWheelRewardType = row.Enum<RewardType>("type", RewardType::CURRENCY);
         if (slice.spinWheelRewardType == RewardType::ABILITY) {
-            slice.abilityId = row.Int("abilityId", {0, CountOf(tables.items.abilityTypes) - 1});
+            slice.abilityId = row.Int("abilityId", {0, Count(tables.items.abilityTypes) - 1});
         } else {
             slice.reward = {row.Money("rewardValue"), row.Bool("higherRewardLimit")};
             row.Require(slice.reward.rewardValue.amount > 0, "a slice must pay something");
         }
     });
-    file.Require(CountOf(tables.wheelSlices) >= 2, "needs at least two slices");
+    file.Require(Count(tables.wheelSlices) >= 2, "needs at least two slices");
 }
 
 }  // namespace henvale::TableFiles

@@ -1,7 +1,7 @@
 #include "core/data/TextContentData.h"
 
 #include "core/controller/GameController.h"
-#include "core/data/Rows.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 
@@ -11,12 +11,12 @@ const std::string& TextContentData::GetContent() const {
 
 const std::string& TextContentData::GetContent(int languageIndex) const {
     static const std::string none;
-    return IsIndexOf(_content, languageIndex) ? _content[languageIndex] : none;
+    return IsValidIndex(_content, languageIndex) ? _content[languageIndex] : none;
 }
 
 void TextContentData::SetContent(int languageIndex, std::string text) {
     if (languageIndex < 0) return;
-    if (languageIndex >= CountOf(_content)) _content.resize(static_cast<std::size_t>(languageIndex) + 1);
+    if (languageIndex >= Count(_content)) _content.resize(static_cast<std::size_t>(languageIndex) + 1);
     _content[languageIndex] = std::move(text);
 }
 

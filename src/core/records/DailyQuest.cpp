@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/data/DailyQuestData.h"
-#include "core/data/Rows.h"
 #include "core/data/TaskData.h"
 #include "core/economy/GameEconomy.h"
 #include "platform/device/Log.h"
+#include "platform/math/Math.h"
 #include "progression/daily/DailyQuestManager.h"
 
 namespace henvale {
@@ -70,7 +70,7 @@ int DailyQuest::CompletedTasksCount() const {
 }
 
 int DailyQuest::TasksToCompleteCount() const {
-    return HasTasks("TasksToCompleteCount") ? CountOf(tasks) : 0;
+    return HasTasks("TasksToCompleteCount") ? Count(tasks) : 0;
 }
 
 std::string DailyQuest::TasksCompletedOutOfMaxAsString() const {

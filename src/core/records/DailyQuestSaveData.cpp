@@ -86,7 +86,7 @@ void DailyQuestSaveData::ResetDailyQuests() {
 }
 
 void DailyQuestSaveData::ResetDailyQuestsOtherThanGivenIndex(int dailyQuestNotToReset) {
-    for (int i = 0; i < CountOf(dailyQuests); ++i) {
+    for (int i = 0; i < Count(dailyQuests); ++i) {
         if (dailyQuests[i].dailyQuestId == dailyQuestNotToReset) continue;
         if (!Reroll(dailyQuests[i], i, "ResetDailyQuests")) return;
     }

@@ -27,7 +27,7 @@ void GameState::RegisterItemSlot(int roomIndex, int slotIndex) {
 }
 
 void GameState::RegisterItemSlot(const ItemSlot& s, int roomIndex, int slotIndex) {
-    if (!IsIndexOf(rooms, roomIndex) || slotIndex < 0) {
+    if (!IsValidIndex(rooms, roomIndex) || slotIndex < 0) {
         Log::Error("GameState.RegisterItemSlot: there is no nest {} in room {}", slotIndex, roomIndex);
         return;
     }
@@ -38,7 +38,7 @@ void GameState::RegisterItemSlot(const ItemSlot& s, int roomIndex, int slotIndex
             return;
         }
     }
-    if (IsIndexOf(slots, slotIndex)) {
+    if (IsValidIndex(slots, slotIndex)) {
         Log::Info("setting slot");
         slots[slotIndex] = s;
     } else {
@@ -48,7 +48,7 @@ void GameState::RegisterItemSlot(const ItemSlot& s, int roomIndex, int slotIndex
 }
 
 void GameState::RegisterUpgradeItem(const UpgradeData* type, int addToSpecificIndex) {
-    if (IsIndexOf(upgrades, addToSpecificIndex)) {
+    if (IsValidIndex(upgrades, addToSpecificIndex)) {
         upgrades[addToSpecificIndex] = UpgradeItem(type);
     } else {
         upgrades.emplace_back(type);

@@ -39,7 +39,7 @@ int ItemSlot::GetCurrentMilestone() const {
 
 int ItemSlot::GetTotalMilestoneProgressNeeded() const {
     GameController* game = GameController::InstanceOrNull();
-    if (!game || !IsIndexOf(game->GetSlotUpgradeMilestoneListForThisRoom(), starLevel)) return 0;
+    if (!game || !IsValidIndex(game->GetSlotUpgradeMilestoneListForThisRoom(), starLevel)) return 0;
     return GetNextMilestone() - GetCurrentMilestone();
 }
 

@@ -46,7 +46,7 @@ void TaskSaveData::CheckForNewTasks(const TaskTable& taskDataList) {
 void TaskSaveData::RepairTasksList(const TaskTable& taskDataList) {
     ErrorDialog::publicErrorString->clear();
 
-    const int surplus = CountOf(tasks) - CountOf(taskDataList);
+    const int surplus = Count(tasks) - Count(taskDataList);
     if (surplus > 0) {
         tasks.resize(taskDataList.size());
         const std::string text =
@@ -58,7 +58,7 @@ void TaskSaveData::RepairTasksList(const TaskTable& taskDataList) {
         NoteRepair(fmt::format("TaskSaveData.RepairTasksList. Found {} new tasks.", -surplus));
     }
 
-    for (int i = 0; i < CountOf(tasks); ++i) {
+    for (int i = 0; i < Count(tasks); ++i) {
         const TaskData& data = taskDataList[i];
         if (tasks[i].taskId != data.taskId) {
             NoteRepair(fmt::format(
@@ -82,7 +82,7 @@ void TaskSaveData::AddNewTask(const TaskData& taskData) {
         Log::Error("ERROR TaskSaveData.AddNewTask: Invalid id for given taskData: {}", id);
     } else if (std::ranges::count(tasks, id, &Task::taskId) > 0) {
         Log::Warning("WARNING TaskSaveData.AddNewTask given taskData.taskId already exists in the tasks List!");
-    } else if (id != CountOf(tasks)) {
+    } else if (id != Count(tasks)) {
         const std::string text = fmt::format(
             "ERROR TaskSaveData.AddNewTask: Tried to add a task with an invalid taskId: {} != tasks.Count", id);
         Report(LogLevel::ERROR, text);
@@ -101,7 +101,7 @@ Task* TaskSaveData::GetTaskWithId(int id) {
 std::string TaskSaveData::CountTasksDuplicateIds() const {
     std::string text;
     int duplicates = 0;
-    for (int i = 0; i < CountOf(tasks); ++i) {
+    for (int i = 0; i < Count(tasks); ++i) {
         if (std::ranges::count(tasks, tasks[i].taskId, &Task::taskId) == 1) continue;
         text += fmt::format("duplicateIndex: {}. taskId: {}. \n", i, tasks[i].taskId);
         ++duplicates;
@@ -141,7 +141,7 @@ Task* TaskSaveData::GetLatestTask(TaskData::TaskType type) {
         return nullptr;
     }
     const int slot = GetLatestTaskIdFromTaskType(type);
-    if (!IsIndexOf(latestTasks, slot)) {
+    if (!IsValidIndex(latestTasks, slot)) {
         Log::Error("ERROR TaskSaveData.GetLatestTask: given latestTaskIndex invalid: {}", slot);
         return nullptr;
     }

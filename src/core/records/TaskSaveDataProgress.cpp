@@ -58,7 +58,7 @@ void TaskSaveData::SetProgress(const TaskTable& taskDataList, TaskType type, int
 
     Task* current = GetLatestTask(type);
     if (!current) return;
-    if (IsIndexOf(taskDataList, current->taskId)) {
+    if (IsValidIndex(taskDataList, current->taskId)) {
         current->SetProgress(setAmount, calledFromTaskView);
     } else {
         Log::Error("ERROR TaskSaveData.SetProgress: t.TaskId invalid: {}", current->taskId);

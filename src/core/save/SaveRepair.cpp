@@ -28,12 +28,12 @@ void Clamp(const char* what, T& value, std::type_identity_t<T> min,
 
 template <class Table>
 void IndexOrNone(const char* what, int& index, const Table& table) {
-    if (!IsIndexOf(table, index)) Correct(what, index, NO_INDEX);
+    if (!IsValidIndex(table, index)) Correct(what, index, NO_INDEX);
 }
 
 template <class List>
 void Resize(const char* what, List& list, int count) {
-    int saved = CountOf(list);
+    int saved = Count(list);
     Correct(what, saved, count);
     list.resize(count);
 }
@@ -89,12 +89,12 @@ void RepairProgress(const char* what, float& fraction) {
 }
 
 void RepairHen(ChickItem& hen, const ItemDatabase& items) {
-    if (!IsIndexOf(items.chickTypes, hen.chickDataIndex)) Correct("chickDataIndex", hen.chickDataIndex, 0);
+    if (!IsValidIndex(items.chickTypes, hen.chickDataIndex)) Correct("chickDataIndex", hen.chickDataIndex, 0);
     hen.type = RowAt(items.chickTypes, hen.chickDataIndex);
     RepairProgress("stressProgress", hen.state.stressProgress);
     RepairProgress("hatchProgress", hen.state.hatchProgress);
     Drop("unknown mutations", hen.mutations,
-         [&](const Mutation& m) { return !IsIndexOf(items.mutationTypes, m.mutationId); });
+         [&](const Mutation& m) { return !IsValidIndex(items.mutationTypes, m.mutationId); });
     for (Mutation& mutation : hen.mutations) Clamp("mutationCount", mutation.mutationCount, 1);
 }
 
@@ -112,7 +112,7 @@ void RepairNest(ItemSlot& nest, const ItemDatabase& items) {
 /// Start-up builds the rooms when there are none, and gives each its name, kind and price.
 void RepairRooms(std::vector<Room>& rooms, const ItemDatabase& items) {
     if (rooms.empty()) return;
-    const int savedRooms = CountOf(rooms);
+    const int savedRooms = Count(rooms);
     Resize("the number of rooms", rooms, Room::ROOM_COUNT);
     Correct("the first room's unlocked flag", rooms.front().unlocked, true);
     for (int i = 0; i < Room::ROOM_COUNT; ++i) {
@@ -120,7 +120,7 @@ void RepairRooms(std::vector<Room>& rooms, const ItemDatabase& items) {
         if (i >= savedRooms) room.roomIndex = i;
         Correct("roomIndex", room.roomIndex, i);
         Clamp("roomLevel", room.roomLevel, 1, Room::MAX_ROOM_LEVEL);
-        Clamp("roomManagerIndex", room.roomManagerIndex, Room::NO_MANAGER, CountOf(items.roomManagers) - 1);
+        Clamp("roomManagerIndex", room.roomManagerIndex, Room::NO_MANAGER, Count(items.roomManagers) - 1);
         Resize("the number of nests in a room", room.itemSlots, Room::SLOT_COUNT);
         for (ItemSlot& nest : room.itemSlots) RepairNest(nest, items);
     }
@@ -128,8 +128,8 @@ void RepairRooms(std::vector<Room>& rooms, const ItemDatabase& items) {
 
 /// Start-up adds the items of rows that are new.
 void RepairUpgrades(std::vector<UpgradeItem>& upgrades, const ItemDatabase& items) {
-    Resize("the number of upgrades", upgrades, std::min(CountOf(upgrades), CountOf(items.upgradeTypes)));
-    for (int i = 0; i < CountOf(upgrades); ++i) {
+    Resize("the number of upgrades", upgrades, std::min(Count(upgrades), Count(items.upgradeTypes)));
+    for (int i = 0; i < Count(upgrades); ++i) {
         UpgradeItem& upgrade = upgrades[i];
         Correct("upgradeDataIndex", upgrade.upgradeDataIndex, i);
         upgrade.type = &items.upgradeTypes[i];
@@ -138,7 +138,7 @@ void RepairUpgrades(std::vector<UpgradeItem>& upgrades, const ItemDatabase& item
 }
 
 void RepairOffers(std::vector<LimitedTimeOffer>& offers) {
-    for (int i = 0; i < CountOf(offers); ++i) {
+    for (int i = 0; i < Count(offers); ++i) {
         if (offers[i].initialized) Correct("an offer's databaseIndex", offers[i].databaseIndex, i);
     }
 }
@@ -167,7 +167,7 @@ void RepairMissions(MissionSaveData& m) {
 void RepairQuest(DailyQuest& quest, const ItemDatabase& items) {
     const std::size_t savedTasks = quest.tasks.size();
     Drop("unknown quest tasks", quest.tasks,
-         [&](const Task& task) { return !IsIndexOf(items.dailyQuestTasks, task.taskId); });
+         [&](const Task& task) { return !IsValidIndex(items.dailyQuestTasks, task.taskId); });
     for (Task& task : quest.tasks) {
         Correct("a quest task's _isDailyQuestTask", task.isDailyQuestTask, true);
         Clamp("a quest task's target", task.numLevels, 1);
@@ -186,8 +186,8 @@ void RepairQuest(DailyQuest& quest, const ItemDatabase& items) {
 
 void RepairQuests(DailyQuestSaveData& record, const ItemDatabase& items) {
     std::vector<DailyQuest>& quests = record.dailyQuests;
-    Resize("the number of quests", quests, std::min(CountOf(quests), CountOf(items.dailyQuests)));
-    for (int i = 0; i < CountOf(quests); ++i) {
+    Resize("the number of quests", quests, std::min(Count(quests), Count(items.dailyQuests)));
+    for (int i = 0; i < Count(quests); ++i) {
         Correct("dailyQuestId", quests[i].dailyQuestId, i);
         RepairQuest(quests[i], items);
     }

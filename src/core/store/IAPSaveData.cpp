@@ -120,7 +120,7 @@ int IAPSaveData::GetNextPermanentProfitBoostIndex() const {
             "ERROR IAPSaveData.GetNextPermanentProfitBoostIndex: permanentProfitBoostPurchases array has no items. You "
             "need to set it up.");
     }
-    for (int i = 0; i < CountOf(permanentProfitBoostPurchases); ++i) {
+    for (int i = 0; i < Count(permanentProfitBoostPurchases); ++i) {
         if (!Bought(permanentProfitBoostPurchases[i])) return i;
     }
     return -1;
@@ -131,14 +131,14 @@ bool IAPSaveData::HasAnySpecialProductBeenBought() const {
 }
 
 int IAPSaveData::HighestSpecialProductIndexThatWasBought() const {
-    for (int i = CountOf(specialhardProductPurchases) - 1; i > 0; --i) {
+    for (int i = Count(specialhardProductPurchases) - 1; i > 0; --i) {
         if (Bought(specialhardProductPurchases[i])) return i;
     }
     return 0;
 }
 
 bool IAPSaveData::HaveAllProductsBeenBoughtAtLeastOnce(const std::vector<int>& listToCheck, int checkItemsBeforeIndex) {
-    if (checkItemsBeforeIndex > CountOf(listToCheck)) {
+    if (checkItemsBeforeIndex > Count(listToCheck)) {
         Log::Error("IAPSaveData.HaveAllProductsBeenBoughtAtLeastOnce checkItemsBeforeIndex > listToCheck.Count");
         return true;
     }

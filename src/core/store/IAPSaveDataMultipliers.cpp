@@ -45,7 +45,7 @@ void IAPSaveData::UpdateMultiplierUpgradeProfitFactors() {
     _currentUpgradeAllChickenProfitMultiplier =
         GetHighestPurchasedIAPMultiplier(IAPMultiplierData::ALL_CHICKENS, Currency::HARD);
     _currentUpgradeChickenMultipliers.resize(_itemDatabase ? _itemDatabase->chickTypes.size() : 0);
-    for (int i = 0; i < CountOf(_currentUpgradeChickenMultipliers); ++i) {
+    for (int i = 0; i < Count(_currentUpgradeChickenMultipliers); ++i) {
         _currentUpgradeChickenMultipliers[i] = GetHighestPurchasedIAPMultiplier(i, Currency::HARD);
     }
 }
@@ -95,7 +95,7 @@ Levels IAPSaveData::GetAvailableMultiplierUpgrades() const {
         Log::Error("gameState or IAPSaveData null");
         return offered;
     }
-    for (int chicken = IAPMultiplierData::ALL_CHICKENS; chicken < CountOf(_itemDatabase->chickTypes); ++chicken) {
+    for (int chicken = IAPMultiplierData::ALL_CHICKENS; chicken < Count(_itemDatabase->chickTypes); ++chicken) {
         // A chicken's finished ladders are listed before its open ones.
         Levels open;
         for (const Currency currency : {Currency::HARD, Currency::SOFT, Currency::PRESTIGE}) {

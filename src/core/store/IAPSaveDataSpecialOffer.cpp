@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "core/controller/Game.h"
-#include "core/data/Rows.h"
 #include "core/records/GameState.h"
 #include "core/store/IAPSaveData.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 namespace {
@@ -17,8 +17,8 @@ ClassWide<bool> newSpecialOfferAlreadySet;
 
 void IAPSaveData::AddSpecialHardProductPurchase(int index) {
     CountPurchase(specialhardProductPurchases, index, "AddSpecialHardProductPurchase");
-    if (!IsIndexOf(specialhardProductPurchases, index)) return;
-    afterPurchaseSpecialProductIndexOfToday = (index + 1) % CountOf(specialhardProductPurchases);
+    if (!IsValidIndex(specialhardProductPurchases, index)) return;
+    afterPurchaseSpecialProductIndexOfToday = (index + 1) % Count(specialhardProductPurchases);
     GameController::ForceHideLeftMenuIAPOffer();
     if (GameState* state = Game::StateOrNull()) {
         state->boughtSpecialHardProductToday = true;
@@ -46,7 +46,7 @@ int IAPSaveData::GetNextSpecialHardProductIndex() {
         afterPurchaseSpecialProductIndexOfToday = -1;
         randomSpecialProductIndexOfToday = DrawSpecialProductIndex();
     }
-    if (!boughtToday && IsIndexOf(specialhardProductPurchases, randomSpecialProductIndexOfToday)) {
+    if (!boughtToday && IsValidIndex(specialhardProductPurchases, randomSpecialProductIndexOfToday)) {
         newSpecialOfferAlreadySet = true;
         return randomSpecialProductIndexOfToday;
     }
@@ -58,7 +58,7 @@ int IAPSaveData::DrawSpecialProductIndex() {
     // Someone who has bought only the smallest bundles is offered a small one that is new to them. Anyone else is
     // offered anything up to one size above their biggest.
     constexpr int SMALL_BUNDLES = 3;
-    const int bundles = CountOf(specialhardProductPurchases);
+    const int bundles = Count(specialhardProductPurchases);
     const int biggest = HighestSpecialProductIndexThatWasBought();
     const bool bigSpender = biggest > 1;
     const int range = bigSpender ? std::min(biggest + 2, bundles) : SMALL_BUNDLES;
@@ -73,7 +73,7 @@ int IAPSaveData::DrawSpecialProductIndex() {
             if (repeatsAllowed || specialhardProductPurchases[i] <= 0) candidates.push_back(i);
         }
     }
-    const int drawn = candidates.empty() ? 0 : candidates[Random::Range(0, CountOf(candidates))];
+    const int drawn = candidates.empty() ? 0 : candidates[Random::Range(0, Count(candidates))];
     return drawn == 0 && HasAnySpecialProductBeenBought() ? 1 : drawn;
 }
 

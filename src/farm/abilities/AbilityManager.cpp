@@ -21,7 +21,8 @@ bool MayBeDrawn(const AbilityData& ability) {
     const GameState* state = Game::StateOrNull();
     if (!state) return true;
     if (const Room* room = RowAt(state->rooms, ability.lockedUntilThisRoomIndex)) return room->unlocked;
-    Log::Error("AbilityManager.GetRandomAbilityData: invalid lockedUntilThisRoomIndex:{}", ability.lockedUntilThisRoomIndex);
+    Log::Error("AbilityManager.GetRandomAbilityData: invalid lockedUntilThisRoomIndex:{}",
+               ability.lockedUntilThisRoomIndex);
     return true;
 }
 
@@ -88,7 +89,8 @@ void AbilityManager::UpdateAbilityUI() {
         AbilityItem* item = FindItem(stock.abilityId);
         if (!item && inStock) item = Instantiate(abilityItemPrefab, abilityItemParent).Get<AbilityItem>();
         if (!item) continue;
-        item->UpdateItem(stock.abilityId, stock.numberOfItems, data->abilitySprite, data->effect, data->soundEffectOnUse);
+        item->UpdateItem(stock.abilityId, stock.numberOfItems, data->abilitySprite, data->effect,
+                         data->soundEffectOnUse);
         if (inStock) items.emplace_back(item);
     }
     currentItems = std::move(items);
@@ -131,7 +133,7 @@ const AbilityData* AbilityManager::GetRandomAbilityData() const {
         Log::Error("GetRandomAbilityData: randomizableAbilities.Count <= 0");
         return nullptr;
     }
-    return candidates[Random::Range(0, CountOf(candidates))];
+    return candidates[Random::Range(0, Count(candidates))];
 }
 
 const AbilityData* AbilityManager::GetAbilityData(int abilityId) const {

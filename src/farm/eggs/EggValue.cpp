@@ -16,7 +16,7 @@ constexpr float SECONDS_UNTIL_REMOVAL = 0.5f;
 float AtLeastOne(float missionRoastValue, const char* kind) {
     if (missionRoastValue > 0) return missionRoastValue;
     static LogOnce invalidRoast;
-    invalidRoast.Error("PhysEggBehaviour.GetValue: invalid {} roast value: {}. Setting to 1.", kind, missionRoastValue);
+    invalidRoast.Error("PhysEggBehaviour.GetValue: invalid {} value: {}. Setting to 1.", kind, missionRoastValue);
     return 1;
 }
 
@@ -46,8 +46,9 @@ void PhysEggBehaviour::SetChickIndex(int chickIndex) {
 }
 
 float PhysEggBehaviour::BaseValue() const {
-    if (chickHuntRoast) return AtLeastOne(GameEconomy::GetChickHuntRoastValue(_chickIndex), "chicken hunt");
-    if (chickenGoBoomRoast) return AtLeastOne(GameEconomy::GetChickensGoBoomRoastValue(_chickIndex), "ChickenGoBoom");
+    if (chickHuntRoast) return AtLeastOne(GameEconomy::GetChickHuntRoastValue(_chickIndex), "chicken hunt roast");
+    if (chickenGoBoomRoast)
+        return AtLeastOne(GameEconomy::GetChickensGoBoomRoastValue(_chickIndex), "ChickenGoBoomRoast");
     return isRoast ? GameEconomy::GetRoastValue(_chickIndex, roomIndex) : _eggValue.amount;
 }
 
@@ -68,10 +69,7 @@ float PhysEggBehaviour::GetValue() const {
                                  GameEconomy::GetRoomProfitMultiplier(roomIndex) *
                                  game.GetCurrentChickenProfitUpgradeMultiplier(_chickIndex);
         if (value < _eggValue.amount) {
-            // The missions' own price lists are below the eggs of all but the plainest hens.
-            if (!chickHuntRoast && !chickenGoBoomRoast) {
-                Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
-            }
+            Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
             value = _eggValue.amount;
         }
         if (game.IsAdBoostEnabled()) value *= GameEconomy::adProfitBoostMultiplier;

@@ -26,7 +26,7 @@ void RoomManagerSlotBehaviour::UpdateRoomManagerSlotStatus(const Room* room) {
     slotEmptyText->SetActive(!hired);
 
     const int nextIndex = room->roomManagerIndex + 1;
-    if (IsIndexOf(managers, nextIndex)) {
+    if (IsValidIndex(managers, nextIndex)) {
         if (hasNotificationBeenShownInThisSession || !room->unlocked) return;
         if (!Game::Controller().CanAfford(GameEconomy::CalculateRoomManagerPrice(room->roomIndex, nextIndex))) return;
         notificationMarker->SetActive(true);

@@ -27,7 +27,7 @@ std::optional<int> MutationManager::RandomMutationId(int roomLevel) {
 
     const auto& group = roomLevel == 1 ? roomLevel1Mutations : roomLevel2Mutations;
     if (group.empty()) return std::nullopt;
-    return group[Random::Range(0, CountOf(group))]->databaseId;
+    return group[Random::Range(0, Count(group))]->databaseId;
 }
 
 const MutationData* MutationManager::FetchRandomMutationData(int roomLevel) {

@@ -3,13 +3,13 @@
 
 #include "core/controller/Game.h"
 #include "core/data/ItemDatabase.h"
-#include "core/data/Rows.h"
 #include "core/records/ItemSlot.h"
 #include "farm/nest/ItemSpriteBehaviour.h"
 #include "farm/nest/NestSpriteBehaviour.h"
 #include "farm/nest/NestTags.h"
 #include "farm/play/PlayView.h"
 #include "platform/device/Log.h"
+#include "platform/math/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/missions/TempMissionOverlayChickensGoBoom.h"
@@ -122,7 +122,7 @@ void ItemSlotBehaviour::InitSprite(ChickItem& chick) {
 }
 
 void ItemSlotBehaviour::FixChickData(ChickItem& chick) {
-    if (IsIndexOf(Game::Items().chickTypes, chick.chickDataIndex)) {
+    if (IsValidIndex(Game::Items().chickTypes, chick.chickDataIndex)) {
         chick.type = Game::Controller().GetChickData(chick.chickDataIndex);
     } else {
         Log::Error("ERROR ItemSlotBehavior.FixChickData: invalid chickDataIndex: {}", chick.chickDataIndex);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/controller/Game.h"
-#include "core/data/Rows.h"
 #include "core/records/Saturate.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/nest/SlotGrid.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/Button.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 #include "progression/missions/TempMissionOverlay.h"
 #include "progression/tasks/TaskManager.h"
@@ -138,7 +138,7 @@ ItemSlotBehaviour& PlayView::CreateItemSlot(ItemSlot& slot, int slotIndex) {
 }
 
 SlotGrid* PlayView::GetSlotGrid(int roomIndex) const {
-    return IsIndexOf(slotGrids, roomIndex) ? slotGrids[roomIndex].Get() : nullptr;
+    return IsValidIndex(slotGrids, roomIndex) ? slotGrids[roomIndex].Get() : nullptr;
 }
 
 PlayView::Nests PlayView::GetRoomChickenSlots(int roomIndex) const {

@@ -76,19 +76,24 @@ void PlayView::ProcessSpecialEggDelay() {
 
 void PlayView::OnTempMissionStart(const TempMissionData& mission, float duration, int missionLevel,
                                   bool alreadyBeatThisLevel) {
-    if (std::exchange(_missionEnabled, true)) {
+    if (_missionEnabled) {
         Log::Warning("OnTempMissionStart: _missionEnabled already true");
         return;
     }
+    const Template* overlay = Templates::Find(mission.overlayTemplate);
+    if (!overlay) {
+        Log::Error("PlayView.OnTempMissionStart: there is no overlay template \"{}\".", mission.overlayTemplate);
+        return;
+    }
+
+    _missionEnabled = true;
     GameController::OnTempMissionStart(&mission, missionLevel, alreadyBeatThisLevel);
     _currentTempMission = &mission;
     Log::Info("starting temp mission: {}, duration: {} sec", mission.title, duration);
     StartSpecialEggTimer();
     if (_upgradesViewVisible) SetUpgradesViewVisible(false);
 
-    if (const Template* overlay = Templates::Find(mission.overlayTemplate)) {
-        _tempMissionOverlay = ViewManager::Instance()->OpenDialog(*overlay).Get<TempMissionOverlay>();
-    }
+    _tempMissionOverlay = ViewManager::Instance()->OpenDialog(*overlay).Get<TempMissionOverlay>();
     _tempMissionOverlay->SetDuration(duration);
     if (mission.missionMusic) AudioController::Instance()->PlayTemporaryMusicLooped(mission.missionMusic);
 }

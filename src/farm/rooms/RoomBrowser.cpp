@@ -1,14 +1,13 @@
 #include "farm/rooms/RoomBrowser.h"
 
-
 #include "core/controller/Game.h"
-#include "core/data/Rows.h"
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomListItemBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Log.h"
 #include "platform/graphics/Text.h"
+#include "platform/math/Math.h"
 #include "ui/audio/AudioController.h"
 
 namespace henvale {
@@ -24,14 +23,6 @@ void RoomBrowser::OnEnable() {
     if (!playView) return;
     UpdateRoomList();
     if (playView->CurrentRoom()) OnRoomOpened(*playView->CurrentRoom());
-}
-
-void RoomBrowser::Show() {
-    animator->SetBool("Show", true);
-}
-
-void RoomBrowser::Hide() {
-    animator->SetBool("Show", false);
 }
 
 void RoomBrowser::UpdateRoomList() {
@@ -59,7 +50,7 @@ void RoomBrowser::OnRoomOpened(const Room& openedRoom) {
 
 void RoomBrowser::OnRoomPressed(int roomIndex) {
     GameController& game = Game::Controller();
-    if (game.UiTabsOnCooldown() || !IsIndexOf(game.GetRooms(), roomIndex)) return;
+    if (game.UiTabsOnCooldown() || !IsValidIndex(game.GetRooms(), roomIndex)) return;
     PlaySound(switchRoomSound);
     game.SetRoomIndex(roomIndex);
     if (PlayView* playView = PlayView::Instance()) {
@@ -78,7 +69,7 @@ void RoomBrowser::OnPrevRoomPressed() {
 }
 
 void RoomBrowser::RefreshSleepingParticles(int roomIndex) {
-    if (!IsIndexOf(_sleepRefreshes, roomIndex)) return;
+    if (!IsValidIndex(_sleepRefreshes, roomIndex)) return;
     SleepRefresh& refresh = _sleepRefreshes[roomIndex];
     refresh.askedAgain = true;
     if (!refresh.routine.IsRunning()) refresh.routine = StartRoutine(RefreshAfterQuiet(roomIndex));
@@ -86,7 +77,7 @@ void RoomBrowser::RefreshSleepingParticles(int roomIndex) {
 
 Routine RoomBrowser::RefreshAfterQuiet(int roomIndex) {
     while (std::exchange(_sleepRefreshes[roomIndex].askedAgain, false)) co_await Seconds(QUIET_SECONDS);
-    if (IsIndexOf(listItems, roomIndex)) CheckForSleepingChicken(listItems[roomIndex]);
+    if (IsValidIndex(listItems, roomIndex)) CheckForSleepingChicken(listItems[roomIndex]);
 }
 
 void RoomBrowser::RefreshAllRoomsSleepingParticles() {

@@ -6,6 +6,7 @@
 #include "core/records/Room.h"
 #include "platform/scene/SingleInstance.h"
 #include "platform/scene/Template.h"
+#include "ui/hud/SlidingPanel.h"
 
 namespace henvale {
 
@@ -17,9 +18,8 @@ struct AudioEventData;
 
 /// The shown room's name between two arrows, above a row of all rooms' icons. There is no instance until the player has
 /// reached it.
-class RoomBrowser final : public Component, public SingleInstance<RoomBrowser> {
+class RoomBrowser final : public SlidingPanel, public SingleInstance<RoomBrowser> {
 public:
-    Handle<Animator> animator;
     Handle<Animator> roomLabelAnim;
     Handle<Text> currentRoomTitle;
     Handle<SceneObject> listContainer;
@@ -31,8 +31,6 @@ public:
     /// In room order.
     std::vector<Handle<RoomListItemBehaviour>> listItems;
 
-    void Show();
-    void Hide();
     void UpdateRoomList();
     void OnRoomUnlocked() { UpdateRoomList(); }
     void OnRoomOpened(const Room& openedRoom);

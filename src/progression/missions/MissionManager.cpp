@@ -42,7 +42,7 @@ struct MissionManager::Ladder {
     std::string_view currentLevelName;
     std::string_view goalName;
 
-    int Levels() const { return CountOf(goals); }
+    int Levels() const { return Count(goals); }
 
     int CurrentGoal(const MissionSaveData& saved, bool doubledTime) const {
         return NextLevelGoal(goals, saved.*currentLevel - 1, goalName, doubledTime);
@@ -55,7 +55,8 @@ std::span<const MissionManager::Ladder> MissionManager::Ladders() {
                &MissionSaveData::hyperactiveMaxLevelReached, "Hyperactive", "hyperactiveCurrentLevel",
                "HyperactiveNextLevelGoal"},
         Ladder{NEXT_LEVEL_REQUIREMENTS_CHICKHUNT, &MissionSaveData::chickHuntCurrentLevel,
-               &MissionSaveData::chickHuntMaxLevelReached, "ChickHunt", "chickHuntCurrentLevel", "NextChickHuntLevelGoal"},
+               &MissionSaveData::chickHuntMaxLevelReached, "ChickHunt", "chickHuntCurrentLevel",
+               "NextChickHuntLevelGoal"},
         Ladder{NEXT_LEVEL_REQUIREMENTS_CHICKENS_GO_BOOM, &MissionSaveData::chickensGoBoomCurrentLevel,
                &MissionSaveData::chickensGoBoomMaxLevelReached, "ChickensGoBoom", "chickensGoBoomCurrentLevel",
                "ChickensGoBoomNextLevelGoal"},
@@ -64,7 +65,7 @@ std::span<const MissionManager::Ladder> MissionManager::Ladders() {
 }
 
 const MissionManager::Ladder* MissionManager::FindLadder(int missionIndex, std::string_view methodName) {
-    if (IsIndexOf(Ladders(), missionIndex)) return &Ladders()[missionIndex];
+    if (IsValidIndex(Ladders(), missionIndex)) return &Ladders()[missionIndex];
     Log::Error("MissionManager.{}: missionIndex {} has not been set in this method yet!", methodName, missionIndex);
     return nullptr;
 }
@@ -161,8 +162,8 @@ void MissionManager::ValidateMissionLevels() {
     for (const Ladder& ladder : Ladders()) {
         int& level = saved->*ladder.currentLevel;
         if (level >= 0 && level <= ladder.Levels()) continue;
-        Log::Warning("MissionManager.ValidateMissionLevels: INVALID {}: {}. Setting to max: {}", ladder.currentLevelName,
-                     level, ladder.Levels());
+        Log::Warning("MissionManager.ValidateMissionLevels: INVALID {}: {}. Setting to max: {}",
+                     ladder.currentLevelName, level, ladder.Levels());
         level = ladder.Levels();
         saved->*ladder.maxLevelReached = ladder.Levels() + 1;
     }
@@ -173,7 +174,7 @@ void MissionManager::SetupNewMission(int missionIndex, bool doubledTime) {
     currentMissonIndex = missionIndex;
     const MissionSaveData* saved = Saved("SetupNewMission");
     if (!saved) return;
-    if (!IsIndexOf(Ladders(), missionIndex)) {
+    if (!IsValidIndex(Ladders(), missionIndex)) {
         Log::Error("Invalid missionIndex/databaseIndex: {}. Forgot to add new mission?", missionIndex);
         return;
     }

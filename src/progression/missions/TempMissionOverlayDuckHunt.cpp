@@ -117,7 +117,7 @@ Routine TempMissionOverlayDuckHunt::SpawnChicken(float delay) {
 }
 
 float TempMissionOverlayDuckHunt::GetSpeedForThisType(int chickType) {
-    const Climb climb = IsIndexOf(CLIMBS, chickType) ? CLIMBS[chickType] : CLIMBS.back();
+    const Climb climb = IsValidIndex(CLIMBS, chickType) ? CLIMBS[chickType] : CLIMBS.back();
     return Random::Range(climb.min, climb.max);
 }
 

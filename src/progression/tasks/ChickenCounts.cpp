@@ -39,7 +39,8 @@ int TaskManager::CountChickens(const ChickenColours& colours) const {
     for (const Room& room : _gameState->rooms) {
         for (const ItemSlot& slot : room.itemSlots) {
             const ChickItem* chicken = slot.item();
-            if (chicken && (colours.countAll || (chicken->type && Includes(colours, chicken->type->chickType)))) ++count;
+            if (chicken && (colours.countAll || (chicken->type && Includes(colours, chicken->type->chickType))))
+                ++count;
         }
     }
     return count;
@@ -74,7 +75,7 @@ std::vector<int> TaskManager::GetAllChickenIndexesFromRoom(const Room* room) {
         return {};
     }
     std::vector<int> indexes;
-    for (int i = 0; i < CountOf(room->itemSlots); ++i) {
+    for (int i = 0; i < Count(room->itemSlots); ++i) {
         if (HasHatchedChicken(room->itemSlots[i])) indexes.push_back(i);
     }
     return indexes;
@@ -82,7 +83,7 @@ std::vector<int> TaskManager::GetAllChickenIndexesFromRoom(const Room* room) {
 
 int TaskManager::GetRandomChickenIndexFromRoom(const Room* room) {
     const std::vector<int> indexes = GetAllChickenIndexesFromRoom(room);
-    return indexes.empty() ? -1 : indexes[Random::Range(0, CountOf(indexes))];
+    return indexes.empty() ? -1 : indexes[Random::Range(0, Count(indexes))];
 }
 
 int TaskManager::GetRandomChickenIndexFromLaboratory(int labIndex) const {

@@ -50,7 +50,9 @@ void TaskManager::SetupLoadedGame(std::shared_ptr<GameState> gameState, const It
     Setup(std::move(gameState), itemDatabase);
     if (!_initialized) return;
     if (!_gameState->taskSaveData) {
-        Log::Error("ERROR TaskManager.Start: Loaded game with a null TaskSaveData object. Recreating it... but shouldn't happen!");
+        Log::Error(
+            "ERROR TaskManager.Start: Loaded game with a null TaskSaveData object. Recreating it... but shouldn't "
+            "happen!");
         _gameState->taskSaveData.emplace(_itemDatabase->taskDataObjects);
     }
     _gameState->taskSaveData->CheckForNewTasks(_itemDatabase->taskDataObjects);
@@ -69,12 +71,14 @@ void TaskManager::AddToBuyChickenProgress(int howMuchToAdd, int chickId) {
 }
 
 void TaskManager::SetChickenProgress(bool calledFromTasksView) {
-    if (TaskSaveData* record = Record()) record->SetChickenProgress(_itemDatabase->taskDataObjects, calledFromTasksView);
+    if (TaskSaveData* record = Record())
+        record->SetChickenProgress(_itemDatabase->taskDataObjects, calledFromTasksView);
 }
 
 void TaskManager::SetRoomProgress(bool calledFromTasksView) {
     if (TaskSaveData* record = Record()) {
-        record->SetProgress(_itemDatabase->taskDataObjects, TaskData::TaskType::ROOM, CountUnlockedRooms(), calledFromTasksView);
+        record->SetProgress(_itemDatabase->taskDataObjects, TaskData::TaskType::ROOM, CountUnlockedRooms(),
+                            calledFromTasksView);
     }
 }
 
@@ -99,7 +103,7 @@ int TaskManager::GetTasksCount() const {
 }
 
 int TaskManager::GetTaskDataListCount() const {
-    return _initialized ? CountOf(_itemDatabase->taskDataObjects) : 0;
+    return _initialized ? Count(_itemDatabase->taskDataObjects) : 0;
 }
 
 std::string TaskManager::CountTasksWithDuplicateId() const {
@@ -129,7 +133,8 @@ std::vector<int> TaskManager::FindIncompleteTasks(int howManyToFind, bool includ
     }
     std::vector<int> ids;
     for (const TaskData* data : manager->GetLatestTasks()) {
-        if (data && (includeDailyGiftTask || data->taskType != TaskData::TaskType::DAILY_GIFT)) ids.push_back(data->taskId);
+        if (data && (includeDailyGiftTask || data->taskType != TaskData::TaskType::DAILY_GIFT))
+            ids.push_back(data->taskId);
     }
     ids.resize(std::max(howManyToFind, 0), -1);
     return ids;

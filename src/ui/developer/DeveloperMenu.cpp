@@ -92,7 +92,7 @@ void DeveloperMenu::ToggleFPSCounter() {
 }
 
 void DeveloperMenu::ForceChickensAsleep() {
-    for (int room = 0; room < CountOf(Game::State().rooms); ++room) PlayView::Instance()->ForceChickensAsleep(room);
+    for (int room = 0; room < Count(Game::State().rooms); ++room) PlayView::Instance()->ForceChickensAsleep(room);
 }
 
 void DeveloperMenu::AnalyticsTestEvent() {

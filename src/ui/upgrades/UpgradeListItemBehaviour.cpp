@@ -1,11 +1,11 @@
 #include "ui/upgrades/UpgradeListItemBehaviour.h"
 
 #include "core/controller/Game.h"
-#include "core/data/Rows.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Log.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/math/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/effects/EffectController.h"
 #include "ui/upgrades/BlockBarBehaviour.h"
@@ -47,7 +47,7 @@ void UpgradeListItemBehaviour::UpdateUI() {
 
 void UpgradeListItemBehaviour::FixUpgradeData() {
     if (!item) return Log::Error("ERROR UpgradeListItemBehavior.FixUpgradeData: Item null. FATAL ERROR.");
-    if (IsIndexOf(Game::Items().upgradeTypes, item->upgradeDataIndex)) {
+    if (IsValidIndex(Game::Items().upgradeTypes, item->upgradeDataIndex)) {
         item->type = Game::Controller().GetUpgradeData(item->upgradeDataIndex);
     } else {
         Log::Warning("item.upgradeDataIndex: {} is invalid. Disabling this UpgradeListItem.", item->upgradeDataIndex);

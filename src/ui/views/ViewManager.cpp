@@ -22,7 +22,8 @@ bool IsPlayView(const ViewBase* view) {
 }  // namespace
 
 void ViewManager::Awake() {
-    if (const ViewManager* other = SingleInstance::Instance(); other && other != this) Log::Warning("multiple view managers?");
+    if (const ViewManager* other = SingleInstance::Instance(); other && other != this)
+        Log::Warning("multiple view managers?");
     ClaimInstance();
     disableBackButton = false;
 }
@@ -75,7 +76,7 @@ void ViewManager::OpenView(const std::type_info& viewClass, ViewBase* view, bool
         _viewStack.emplace_back(opened);
         // A view that is shown a second time must also be drawn, and touched, before those opened in between.
         if (view && !IsPlayView(view)) opened.Object().SetAsLastSibling();
-        opened.Object().SetActive(true);
+        Reveal(opened);
         opened.OnOpened();
         AnalyticsManager::LogClickedUIButton(opened.Object().name);
     } catch (const std::exception& failure) {

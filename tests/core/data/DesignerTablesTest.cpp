@@ -56,11 +56,11 @@ TEST(DesignerTables, EveryTaskTypeAndMutationTypeHasContent) {
     const ItemDatabase& items = ItemDatabase::Get();
     std::set<TaskData::TaskType> taskTypes;
     for (const TaskData& task : items.taskDataObjects) taskTypes.insert(task.taskType);
-    EXPECT_EQ(CountOf(taskTypes), EnumCount<TaskData::TaskType>());
+    EXPECT_EQ(Count(taskTypes), EnumCount<TaskData::TaskType>());
 
     std::set<std::pair<MutationData::MutationType, bool>> mutations;
     for (const MutationData& m : items.mutationTypes) mutations.emplace(m.mutationType, m.requiredRoomLevel > 1);
-    EXPECT_EQ(CountOf(mutations), 2 * EnumCount<MutationData::MutationType>());
+    EXPECT_EQ(Count(mutations), 2 * EnumCount<MutationData::MutationType>());
 }
 
 TEST(TaskData, ChickenCodesListSilverBeforeGolden) {

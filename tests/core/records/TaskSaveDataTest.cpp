@@ -22,7 +22,7 @@ protected:
         table.push_back({.numLevels = target,
                          .taskType = type,
                          .taskSpecification = specification,
-                         .taskId = CountOf(table),
+                         .taskId = Count(table),
                          .orderInTaskStack = order});
     }
 

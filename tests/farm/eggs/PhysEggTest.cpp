@@ -51,7 +51,7 @@ TEST(PhysEgg, EggsRestFromTheFiftiethOnAndACrowdedRoomHidesItsOldest) {
     EXPECT_EQ(oldest.GetValue(), EggValueOf(ChickType::WHITE));
 }
 
-TEST(PhysEgg, BoostsRaiseAllButAGoldenEgg) {
+TEST(PhysEgg, BoostsRaiseAllButGoldenEggsAndRoasts) {
     Driver game{Farm().WithRooms(4)};
     game.Wait(0.5s);
     const PhysEggBehaviour& plain = Lay({.type = ChickType::GREEN, .room = 3});
@@ -63,7 +63,7 @@ TEST(PhysEgg, BoostsRaiseAllButAGoldenEgg) {
     const float egg = EggValueOf(ChickType::GREEN);
     EXPECT_FLOAT_EQ(plain.GetValue(), egg * 2 * 3 * GameEconomy::GetRoomProfitMultiplier(3));
     EXPECT_FLOAT_EQ(golden.GetValue(), egg * 250);
-    EXPECT_FLOAT_EQ(goldenRoast.GetValue(), GameEconomy::GetRoastValue(0, 0) * 2.5f * 2 * 3);
+    EXPECT_FLOAT_EQ(goldenRoast.GetValue(), GameEconomy::GetRoastValue(0, 0) * 2.5f);
 }
 
 TEST(PhysEgg, IsCreditedOnlyOnce) {

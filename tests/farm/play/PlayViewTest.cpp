@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/TempMissionData.h"
 #include "farm/play/UpgradesViewToggle.h"
 #include "platform/controls/Toggle.h"
 #include "platform/scene/DrawList.h"
@@ -101,6 +102,26 @@ TEST(PlayView, TheUpgradeSwitchShowsTheViewThatIsReallyOn) {
     PlayView::Instance()->SetUpgradesViewVisible(false);
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_TRUE(game.CanTouch("RoomManagerButton"));
+}
+
+TEST(PlayView, AMissionClosesTheUpgradeViewAndOneWithoutAnOverlayNeverStarts) {
+    Driver game{Farm().WithHens(9)};
+    game.Wait(0.5s);
+    game.Tap("UpgradesViewToggle");
+    PlayView& view = *PlayView::Instance();
+    const TempMissionData& mission = game.Controller().GetTempMissions().at(TempMissionData::HYPERACTIVE_MISSION_INDEX);
+
+    TempMissionData misspelt = mission;
+    misspelt.overlayTemplate = "NoSuchOverlay";
+    view.OnTempMissionStart(misspelt, 10, 1, false);
+    EXPECT_FALSE(view.CurrentTempMission());
+    EXPECT_THAT(game.Errors(), testing::ElementsAre(testing::HasSubstr("NoSuchOverlay")));
+
+    view.OnTempMissionStart(mission, 10, 1, false);
+    EXPECT_EQ(view.CurrentTempMission(), &mission);
+    EXPECT_FALSE(*PlayView::_upgradesViewVisible);
+    view.ToggleUpgradesView(true);
+    EXPECT_FALSE(*PlayView::_upgradesViewVisible);
 }
 
 TEST(PlayView, TheSpecialEggWaitsForItsDelayAndForAbilityBoosts) {
