@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "core/data/AbilityData.h"
+#include "core/records/AbilityReward.h"
+#include "core/records/DailyQuestReward.h"
 #include "core/records/GameState.h"
 #include "core/save/ConfigManager.h"
 #include "core/save/GameStateSerializer.h"
 #include "farm/play/PlayView.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Log.h"
-#include "progression/rewards/CollectRewardDialog.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Guarded.h"
 #include "progression/missions/TempMissionOverlay.h"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "progression/tasks/TaskManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -26,13 +29,6 @@ constexpr std::size_t FIRST_STAGGERED_TICK = 4;
 constexpr std::size_t FIRST_WHEEL_TICK = 8;
 constexpr float TAB_COOLDOWN_STEP = 0.05f;
 constexpr double SECONDS_AWAY_FOR_GIFT_CHECK = 10;
-
-GameState WithEarnings(GameState state, float amount) {
-    state.softMoneyAmount.amount += amount;
-    state.statistics.lifetimeSoftMoneyEarned += amount;
-    state.statistics.softMoneyEarnedSinceLastPrestige += amount;
-    return state;
-}
 
 }  // namespace
 
@@ -96,16 +92,28 @@ void GameController::SaveGameState() {
         gameState->lastPlayTime = DateTime::Now();
         gameState->lastPauseTime = DateTime::UtcNow();
     }
-    if (_offlineEarningsUncollected) {
-        // The save ends the time away, so it has to hold that time's earnings in case the app dies now.
-        GameState paid = WithEarnings(*gameState, _softCurrencyEarnedSinceLastPlay.amount);
-        GameStateSerializer::SerializeGameState(paid, gameStateFileName);
-    } else {
-        GameStateSerializer::SerializeGameState(*gameState, gameStateFileName);
-    }
+    std::optional<GameState> settled = StateWithOpenRewardsPaid();
+    GameStateSerializer::SerializeGameState(settled ? *settled : *gameState, gameStateFileName);
     if (AdBoostTimeLeft() < TimeSpan::FromMinutes(1) && CancelAdBoostNotification()) {
         Log::Info("Cancelled ad boost notification due to < 1 minute left...");
     }
+}
+
+// A phone ends an app in the background without a word, and what earned these rewards is already used up.
+std::optional<GameState> GameController::StateWithOpenRewardsPaid() const {
+    const RewardItem* shown = CollectRewardDialog::UnpaidReward();
+    // A daily quest keeps its reward until that is collected.
+    if (dynamic_cast<const DailyQuestReward*>(shown)) shown = nullptr;
+    if (!shown && !_offlineEarningsUncollected) return std::nullopt;
+
+    GameState state = *gameState;
+    if (_offlineEarningsUncollected) Credit(state, _softCurrencyEarnedSinceLastPlay);
+    if (const auto* charges = dynamic_cast<const AbilityReward*>(shown)) {
+        if (state.abilitySaveData) state.abilitySaveData->AddAbility(charges->abilityData->abilityId, charges->howMany);
+    } else if (shown) {
+        Credit(state, shown->rewardValue);
+    }
+    return state;
 }
 
 void GameController::SaveStateAndSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -261,6 +262,8 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void SaveStateAndSettings();
+    /// A copy of the state in which the rewards that wait in a dialog are paid; empty when none does.
+    std::optional<GameState> StateWithOpenRewardsPaid() const;
     void ReturnToGameChecks(bool wasGamePaused);
     Routine GameStateSaveTimer(int saveDelay);
     Routine ProcessUpdate();
@@ -271,6 +274,10 @@ private:
     void ValidateUpgradeItems();
     void SetupUpgradeData();
     void SetupChickData();
+
+    // Wallet.cpp
+    /// Raises the balance and its statistics, and tells nobody. False for an amount that is refused.
+    static bool Credit(GameState& state, MoneyValue val);
 
     // RoomManagers.cpp
     void ProcessRoomManagerActivation();

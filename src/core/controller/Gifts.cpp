@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/controller/Game.h"
 #include "core/records/RewardItem.h"
 #include "farm/play/PlayView.h"
@@ -89,13 +91,11 @@ void GameController::SetupNotificationGifts() {
 }
 
 void GameController::CheckNotificationGifts() {
-    // The next gift would take the place of one that is still waiting to be shown.
     if (_showNotificationGiftASAP) return;
-    GameState& state = *gameState;
+    const GameState& state = *gameState;
     _notificationGiftDay = -1;
     for (const ReturnGift& gift : RETURN_GIFTS) {
         if (state.*gift.given || state.notificationGiftSetTime.AddDays(gift.day) > DateTime::UtcNow()) continue;
-        state.*gift.given = true;
         Notifications::Get().Cancel(gift.notificationId);
         _notificationGiftDay = gift.day;
         _showNotificationGiftASAP = true;
@@ -115,6 +115,8 @@ void GameController::ProcessNotificationGiftCheck() {
 
 void GameController::CheckNotificationGiftStatus() {
     if (!std::exchange(_showNotificationGiftASAP, false)) return;
+    // Only now, so that a player who leaves while it waits finds it again.
+    (*gameState).*std::ranges::find(RETURN_GIFTS, _notificationGiftDay, &ReturnGift::day)->given = true;
     const std::shared_ptr<RewardItem> gift = GameEconomy::GetNotificationGift(_notificationGiftDay);
     gift->icon = notificationGiftIcon;
     CollectRewardDialog::SetRewardItem(gift);

@@ -263,6 +263,8 @@ void GameController::ProcessDailyQuestStatus() {
 
 void GameController::CheckSleepingTutorialStatus() {
     if (gameState->sleepingChickensTutorialComplete || !PlayView::IsOnTop()) return;
+    // A return gift opens later in this tick, and the tutorial would point at a hen behind it.
+    if (_showNotificationGiftASAP) return;
     QuestManager* quests = QuestManager::Instance();
     if (quests && PlayView::Instance()->IsAnyChickenAsleepInGivenRoom(0)) quests->StartSleepingChickensTutorial();
 }

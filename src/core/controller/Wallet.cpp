@@ -33,19 +33,22 @@ void Raise(float& total, float amount) {
 
 }  // namespace
 
-void GameController::AddMoney(MoneyValue val) {
+bool GameController::Credit(GameState& state, MoneyValue val) {
     if (!IsPayable(val)) {
         Log::Error("GameController.AddMoney. va.amount < 0. Should not add negative values.");
-        return;
+        return false;
     }
-    if (MoneyValue* balance = BalanceOf(*gameState, val.currency)) Raise(balance->amount, val.amount);
-    GameStatistics& statistics = gameState->statistics;
-    if (val.currency == Currency::HARD) Raise(statistics.lifetimeHardMoneyEarned, val.amount);
+    if (MoneyValue* balance = BalanceOf(state, val.currency)) Raise(balance->amount, val.amount);
+    if (val.currency == Currency::HARD) Raise(state.statistics.lifetimeHardMoneyEarned, val.amount);
     if (val.currency == Currency::SOFT) {
-        Raise(statistics.lifetimeSoftMoneyEarned, val.amount);
-        Raise(statistics.softMoneyEarnedSinceLastPrestige, val.amount);
+        Raise(state.statistics.lifetimeSoftMoneyEarned, val.amount);
+        Raise(state.statistics.softMoneyEarnedSinceLastPrestige, val.amount);
     }
+    return true;
+}
 
+void GameController::AddMoney(MoneyValue val) {
+    if (!Credit(*gameState, val)) return;
     if (PlayView* play = PlayView::Instance()) play->UpdateRoomBuyButtons();
     if (TaskManager* tasks = TaskManager::Instance(); tasks && val.currency == Currency::SOFT) {
         tasks->AddToLatestTaskProgress(TaskData::TaskType::GOLD, val.RoundedInt());

@@ -99,8 +99,9 @@ bool PlayView::CanAffordFirstRoomSoftPrice() {
 }
 
 bool PlayView::CanAffordRoomSoftPriceAfterSellingEggs(int roomIndex) const {
-    const float shortfall = GetRoomPriceSoft(roomIndex) - Game::Controller().GetSoftMoneyAmount().amount;
-    return shortfall <= 0 || shortfall <= CalculateCurrentEggPileValue().amount;
+    const float price = GetRoomPriceSoft(roomIndex);
+    const float balance = Game::Controller().GetSoftMoneyAmount().amount;
+    return price <= balance || price <= balance + CalculateCurrentEggPileValue().amount;
 }
 
 float PlayView::GetRoomPriceSoft(int roomIndex) {

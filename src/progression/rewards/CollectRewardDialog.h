@@ -16,7 +16,7 @@ struct RewardItem;
 
 /// Shows a reward, lets a video multiply it once, and pays it. Set the reward, then `Show`.
 /// A reward that is set is paid exactly once: when it is collected, or else when the dialog is closed, another reward
-/// takes its place or the game quits.
+/// takes its place or the game quits. A save made before then counts it as paid.
 class CollectRewardDialog : public DialogView<CollectRewardDialog> {
 public:
     Handle<SceneObject> rewardInfoPanel;
@@ -44,6 +44,8 @@ public:
     static void SetRewardItem(std::shared_ptr<RewardItem> toItem, bool skipFirstPhase = false);
     /// Pays the reward that has been set, unless it has been paid already.
     static void PayUnpaidReward();
+    /// That reward, or null.
+    static const RewardItem* UnpaidReward() { return (*setReward).get(); }
     /// How long to count up to the amount: small ones are counted one by one.
     static float CalculateOptimalRewardEffectDuration(const RewardItem* rewardItem, float defaultValue);
 

@@ -37,6 +37,8 @@ void QuestManager::Awake() {
     SceneObject& overlay = Instantiate(overlayTemplate, &ViewManager::Instance()->Object());
     _tutorialStepOverlay = overlay.Get<TutorialStepOverlay>();
     overlay.SetActive(false);
+    // The egg went with the last game scene, and its room may be locked again.
+    delayedGoldenEggTutorial = false;
 }
 
 void QuestManager::ClearRunningFlags() {

@@ -2,7 +2,6 @@
 
 #include "core/controller/GameController.h"
 #include "platform/device/Log.h"
-#include "platform/device/Reachability.h"
 #include "platform/scene/Time.h"
 #include "services/ads/LoadDialog.h"
 #include "services/ads/MediationManager.h"
@@ -20,6 +19,11 @@ constexpr float AD_RESULT_COOLDOWN_SECONDS = 2;
 /// `Hide` closes the top view, so the loading dialog must outwait whatever has opened over it.
 bool IsLoadDialogCovered() {
     return LoadDialog::IsOpen() && ViewManager::Instance()->TopView() != LoadDialog::Instance();
+}
+
+bool IsPlayerOnline() {
+    const GameController* controller = GameController::InstanceOrNull();
+    return controller && controller->IsOnline();
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ Routine AdManager::ShowAdWhenReady(std::string zone) {
 bool AdManager::CanReachNetwork() {
     _adNetworkSupported = USE_MEDIATION || AdNetwork::Get().IsSupported();
     _adNetworkInitialized = IsServiceInitialized();
-    return _adNetworkSupported && (_adNetworkInitialized || Reachability::IsOnline());
+    return _adNetworkSupported && (_adNetworkInitialized || IsPlayerOnline());
 }
 
 void AdManager::ShowVideo(const std::string& zone) {
@@ -106,7 +110,7 @@ void AdManager::ShowVideo(const std::string& zone) {
 }
 
 Routine AdManager::GiveUpWaiting(std::string zone) {
-    AnalyticsManager::LogAdLoadDialogTimedOut(_adNetworkInitialized, Reachability::IsOnline());
+    AnalyticsManager::LogAdLoadDialogTimedOut(_adNetworkInitialized, IsPlayerOnline());
     if (ProceedWithFreeAdSkip(false, zone)) co_return;
     co_await Seconds(FAILURE_NOTICE_SECONDS);
     while (IsLoadDialogCovered()) co_await NextFrame();
@@ -158,7 +162,7 @@ void AdManager::OnRewardedAdFinished(std::string_view placementId, bool gotFreeR
 }
 
 void AdManager::OnAdSkipped() {
-    AnalyticsManager::LogNormalAdSkipEvent(currentPlacementId, Reachability::IsOnline());
+    AnalyticsManager::LogNormalAdSkipEvent(currentPlacementId, IsPlayerOnline());
     if (currentPlacementId.empty()) return Log::Warning("WARNING: OnAdSkipped currentPlacementId is empty.");
     if (const AdPlacement::Owner* owner = AdPlacement::FindOwner(currentPlacementId)) owner->reportFailure();
 }

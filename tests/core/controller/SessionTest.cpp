@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/data/ItemDatabase.h"
+#include "core/records/AbilityReward.h"
 #include "core/save/ConfigManager.h"
 #include "drive/Driver.h"
 #include "platform/device/DataFolder.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
+#include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
 
 namespace henvale {
@@ -66,6 +70,26 @@ TEST(Session, DyingLosesOnlyWhatCameAfterTheLastGoodSave) {
         game.Kill();
         EXPECT_EQ(game.Money(Currency::HARD), 7);
     }
+}
+
+TEST(Session, ARewardOnShowSurvivesDyingInTheBackgroundAndIsPaidOnce) {
+    Driver game{Farm()};
+    const auto showAndLeave = [&](std::shared_ptr<RewardItem> reward) {
+        CollectRewardDialog::SetRewardItem(std::move(reward));
+        CollectRewardDialog::Show();
+        game.GetEngine().EnterBackground();
+    };
+    showAndLeave(std::make_shared<RewardItem>(MoneyValue{Currency::HARD, 3}));
+    game.Kill();
+    EXPECT_EQ(game.Money(Currency::HARD), 3);
+
+    showAndLeave(std::make_shared<RewardItem>(MoneyValue{Currency::HARD, 4}));
+    game.Restart();
+    EXPECT_EQ(game.Money(Currency::HARD), 7);
+
+    showAndLeave(std::make_shared<AbilityReward>(ItemDatabase::Get().abilityTypes.front(), 2));
+    game.Kill();
+    EXPECT_EQ(game.State().abilitySaveData->abilities.front().numberOfItems, 2);
 }
 
 TEST(Session, StartUpMendsOldRoomsAndSettings) {

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "platform/services/Notifications.h"
+#include "progression/tutorial/QuestManager.h"
 #include "support/Farm.h"
 
 namespace henvale {
@@ -69,6 +70,22 @@ TEST(ReturnGifts, ComeOnePerReturnEvenInTheFirstRun) {
     game.Wait(2s);
     EXPECT_FALSE(game.IsOpen("CollectRewardDialog"));
     EXPECT_EQ(game.Money(Currency::HARD), 4);
+}
+
+TEST(ReturnGifts, OneThatWaitsOutlivesQuittingAndComesBeforeTheSleepersTutorial) {
+    Driver game{Farm().WithHens(3).With([](GameState& s) { s.sleepingChickensTutorialComplete = false; })};
+    game.Wait(7s);
+    game.Restart(4 * 24h);
+    game.Wait(2s);
+    ASSERT_TRUE(game.IsOpen("OfflineEarningsDialog"));
+    ASSERT_TRUE(game.Controller().ShowNotificationGiftASAP());
+
+    game.Restart();
+    game.WaitFor("CollectRewardDialog");
+    game.Wait(1s);
+    EXPECT_FALSE(QuestManager::tutorialRunning);
+    game.Restart();
+    EXPECT_EQ(game.Money(Currency::HARD), 2);
 }
 
 TEST(RateApp, AsksASeasonedPlayerAfterAWaitThatGrows) {

@@ -105,9 +105,11 @@ TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
 TEST(QuestManager, ANewSceneStartsWithNoFlagOfTheOld) {
     const auto game = ComeToLine(LineCases()[QuestLine::CHICK_HUNT]);
     ASSERT_TRUE(GameController::pauseTimers && TempMissionOverlay::isAnyMissionOverlayOpen);
+    QuestManager::delayedGoldenEggTutorial = true;
     game->Controller().StartPrestigeReset(false);
     game->Wait(1s);
     EXPECT_FALSE(*GameController::pauseTimers);
+    EXPECT_FALSE(*QuestManager::delayedGoldenEggTutorial);
     EXPECT_TRUE(PlayView::IsOnTop());
 }
 
