@@ -37,8 +37,18 @@ refuses "another copy" "$henvale" --data-dir data
 refuses "--frobnicate" "$henvale" --frobnicate
 refuses "data folder" "$henvale" --data-dir /dev/null/data
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$henvale" --data-dir other
+refuses "display" env -u WAYLAND_DISPLAY DISPLAY=:9999 "$henvale" --data-dir other
 mkdir alone && cp "$henvale" alone/henvale
 refuses "assets" alone/henvale --data-dir other
+
+# One asset after another is damaged, each read earlier than the one before.
+assets="$(dirname "$henvale")/assets"
+[[ -d "$assets" ]] || assets="$(dirname "$henvale")/../share/henvale/assets"
+cp -rL "$assets" alone/assets
+truncate --size=20000 alone/assets/fonts/*
+refuses "font" alone/henvale --data-dir other
+rm alone/assets/art/manifest.txt
+refuses "manifest" alone/henvale --data-dir other
 
 kill -TERM "$game" || fail "the game ended by itself"
 wait "$game" || fail "the game did not quit cleanly"

@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-install_missing "${game_packages[@]}"
-build release henvale henvale-drive
+install_missing "${game_packages[@]}" xdg-utils # It opens the menu's links.
+build release henvale
 exec "$root/build/release/henvale" "$@"

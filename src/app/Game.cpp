@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "core/data/DesignerTables.h"
+#include "platform/graphics/ArtCatalogue.h"
+#include "platform/graphics/Font.h"
 #include "progression/tutorial/TutorialTable.h"
 #include "templates/effects/EffectTemplates.h"
 #include "templates/missions/MissionTemplates.h"
@@ -28,7 +30,9 @@ std::vector<Template> NamedTemplates() {
 }  // namespace
 
 AppDefinition DefineGame() {
-    // Read now, so that a faulty table stops the start and not a hook.
+    // Read now, so that a faulty asset stops the start and not a hook. The tables name pictures, so those come first.
+    ArtCatalogue::Get().Require();
+    Font::Get();
     DesignerTables::Get();
     TutorialTable::Get();
     return {.scenes = {{"Loader", [](SceneObject& screen) { BuildLoaderScene(screen, GAME_SCENE); }},

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
-#include "platform/device/AssetFolder.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
@@ -17,12 +16,12 @@ constexpr int EXIT_USAGE = 2;
 
 void Play(const DeviceOptions& options) {
     // Whatever can stop the start comes before the sound device, which only warns.
-    AssetFolder::Root();
     Device device(options);
+    AppDefinition game = DefineGame();
     GameWindow window{std::string(BuildSettings::APP_NAME)};
     device.GetAudio();
 
-    Engine engine(DefineGame(), window.CanvasSize());
+    Engine engine(std::move(game), window.CanvasSize());
     window.Run(engine);
 }
 

@@ -3,7 +3,6 @@
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
-#include "platform/device/AssetFolder.h"
 
 namespace henvale {
 namespace {
@@ -52,7 +51,6 @@ int Main(int argc, char** argv) {
         return cli.exit(error) == 0 ? EXIT_SUCCESS : EXIT_USAGE;
     }
 
-    AssetFolder::Root();
     Driver game(std::move(options));
     return RunScript(game) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -19,14 +19,19 @@ constexpr TableFile FILES[] = {
     {"mutations.json", TableFiles::ReadMutations},   {"managers.json", TableFiles::ReadManagers},
     {"tasks.json", TableFiles::ReadTasks},           {"daily_quests.json", TableFiles::ReadDailyQuests},
     {"missions.json", TableFiles::ReadMissions},     {"multipliers.json", TableFiles::ReadMultipliers},
-    {"products.json", TableFiles::ReadProducts}, {"wheel.json", TableFiles::ReadWheel},
+    {"products.json", TableFiles::ReadProducts},     {"wheel.json", TableFiles::ReadWheel},
 };
 
 }  // namespace
 
 DesignerTables::DesignerTables(const std::string& folder) {
     for (const TableFile& table : FILES) {
-        TableReader::ReadFile(folder, table.name, faults, [&](TableReader& file) { table.read(file, *this); });
+        bool parsed = false;
+        TableReader::ReadFile(folder, table.name, faults, [&](TableReader& file) {
+            parsed = true;
+            table.read(file, *this);
+        });
+        if (!parsed) break;  // The later tables refer to this one, and their complaints would bury the cause.
     }
 }
 

@@ -48,6 +48,17 @@ void AnimationRig::Pose(std::span<const AnimationLayer> layers) {
     for (Binding& binding : _bindings) binding.Write(_graph);
 }
 
+bool AnimationRig::ReturnToRest() {
+    bool moved = false;
+    for (Binding& binding : _bindings) {
+        float* number = binding.Number();
+        if (!number || *number != binding.written || *number == binding.rest) continue;
+        binding.written = *number = binding.rest;
+        moved = true;
+    }
+    return moved;
+}
+
 bool AnimationRig::Binding::Attach(SceneObject& target) {
     object = target;
     if (property == ALPHA || property == TOUCHABLE) {

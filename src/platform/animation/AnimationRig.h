@@ -19,6 +19,8 @@ public:
 
     /// Blends the layers, lowest first, over the rest pose and moves the objects there.
     void Pose(std::span<const AnimationLayer> layers);
+    /// Takes back the pose's places, sizes, fades and tints. False if it had changed none of them.
+    bool ReturnToRest();
 
 private:
     struct Binding {

@@ -29,8 +29,20 @@ public:
         _animators.resize(kept);
     }
 
+    void NoteCosmeticPose(Animator& animator) { _posedForDrawing.emplace_back(animator); }
+
+    // A cosmetic pose lasts only while it is drawn, so that touches and rules meet the same scene with a window as
+    // without. The latest goes first, since it may lie on top of another.
+    void AfterDraw() override {
+        for (; !_posedForDrawing.empty(); _posedForDrawing.pop_back()) {
+            Animator* animator = _posedForDrawing.back();
+            if (animator && animator->_rig->ReturnToRest()) animator->_poseIsFinal = false;
+        }
+    }
+
 private:
     std::vector<Handle<Animator>> _animators;
+    std::vector<Handle<Animator>> _posedForDrawing;
 };
 
 namespace {
@@ -159,6 +171,7 @@ void Animator::OnBeforeDraw() {
     if (!reach.Contains(Object().ScreenPosition())) return;
     CatchUp();
     Pose();
+    Engine::Current().System<AnimationSystem>().NoteCosmeticPose(*this);
 }
 
 bool Animator::IsMoving() const {

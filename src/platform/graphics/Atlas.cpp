@@ -99,7 +99,8 @@ void Atlas::ClearPagesIfCrowded() {
         for (const auto& page : _pages) needed += page->UsedShare();
         // At a high density a page cannot grow in step with the pictures, so there are more of them.
         const float forDensity = Resolution(0) * Resolution(0) / 2;
-        _allowedPages = std::max(Count(_pages), static_cast<int>(std::ceil(std::max(needed * PAGE_HEADROOM, forDensity))));
+        _allowedPages =
+            std::max(Count(_pages), static_cast<int>(std::ceil(std::max(needed * PAGE_HEADROOM, forDensity))));
     }
     if (Count(_pages) > _allowedPages) ClearPages();
 }
@@ -128,9 +129,12 @@ int Atlas::LevelFor(float scale) const {
     return level;
 }
 
-Bitmap Atlas::Load(const ArtEntry& art, int level, const Variant& variant) const {
+Bitmap Atlas::Load(const ArtEntry& art, int level, const Variant& variant) {
+    if (_unreadable.contains(&art)) return {};
     const float resolution = Resolution(level);
-    Bitmap bitmap = Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@{}x.png", art.id, BakeFor(art, resolution))));
+    Bitmap bitmap =
+        Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@{}x.png", art.id, BakeFor(art, resolution))));
+    if (bitmap.IsEmpty()) _unreadable.insert(&art);
     bitmap = bitmap.Shrunk(PixelCount(art.size.x * resolution), PixelCount(art.size.y * resolution));
     variant.ApplyTo(bitmap);
     return bitmap;
@@ -170,7 +174,8 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
         if (const auto region = page->Add(bitmap, visible)) return *region;
     }
 
-    const int wanted = std::clamp(PixelCount(PAGE_SIDE_IN_CANVAS_UNITS * _density), SMALLEST_PAGE_SIDE, LARGEST_PAGE_SIDE);
+    const int wanted =
+        std::clamp(PixelCount(PAGE_SIDE_IN_CANVAS_UNITS * _density), SMALLEST_PAGE_SIDE, LARGEST_PAGE_SIDE);
     const int side = std::min(wanted, _largestTexture);
     if (std::max(visible.width, visible.height) + 2 * AtlasPage::BORDER > side) {
         Log::Error("a picture of {} x {} pixels is too large for the atlas", visible.width, visible.height);
@@ -199,7 +204,8 @@ const AtlasRegion& Atlas::BackgroundRegion(const SpriteKey& key, const Variant& 
 }
 
 const Atlas::Glyph& Atlas::GlyphOf(int glyph, float size, const GlyphStyle& style) {
-    const float pixels = std::fmin(std::fmax(size * _density * GLYPH_OVERSAMPLING, SMALLEST_GLYPH_PIXELS), LARGEST_GLYPH_PIXELS);
+    const float pixels =
+        std::fmin(std::fmax(size * _density * GLYPH_OVERSAMPLING, SMALLEST_GLYPH_PIXELS), LARGEST_GLYPH_PIXELS);
     const float sizeStep = std::ceil(std::log2(pixels) * GLYPH_SIZES_PER_DOUBLING);
     const std::uint64_t grow = ToByte(style.grow);
     const std::uint64_t drop = ToByte(style.drop);
@@ -207,8 +213,9 @@ const Atlas::Glyph& Atlas::GlyphOf(int glyph, float size, const GlyphStyle& styl
         static_cast<std::uint64_t>(glyph) << 24U | static_cast<std::uint64_t>(sizeStep) << 16U | grow << 8U | drop;
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
 
-    const GlyphPicture picture = Font::Get().Rasterise(glyph, std::exp2(sizeStep / GLYPH_SIZES_PER_DOUBLING),
-                                                       {static_cast<float>(grow) / 255, static_cast<float>(drop) / 255});
+    const GlyphPicture picture =
+        Font::Get().Rasterise(glyph, std::exp2(sizeStep / GLYPH_SIZES_PER_DOUBLING),
+                              {static_cast<float>(grow) / 255, static_cast<float>(drop) / 255});
     return _glyphs[key] = {Pack(picture.bitmap), picture.bounds};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/AtlasRegion.h"
@@ -63,7 +64,7 @@ private:
 
     float Resolution(int level) const;
     int LevelFor(float scale) const;
-    Bitmap Load(const ArtEntry& art, int level, const Variant& variant) const;
+    Bitmap Load(const ArtEntry& art, int level, const Variant& variant);
     void PackLevels(SpriteKey key, const Variant& variant);
     AtlasRegion Pack(const Bitmap& bitmap);
     const AtlasRegion& BackgroundRegion(const SpriteKey& key, const Variant& variant);
@@ -83,6 +84,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     AtlasRegion _white;
     std::vector<std::unique_ptr<Background>> _backgrounds;
+    std::unordered_set<const ArtEntry*> _unreadable;  ///< Tried and reported once, not for each size and tint.
 };
 
 }  // namespace henvale

@@ -60,7 +60,7 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
     int height = 0;
     stbi_uc* bytes = stbi_load(path.c_str(), &width, &height, nullptr, CHANNELS);
     if (!bytes) {
-        Log::Error("cannot read the picture {}: {}", path, stbi_failure_reason());
+        Log::Error("the picture {} is missing or broken", path);
         return {};
     }
     Bitmap bitmap(width, height);

@@ -12,10 +12,19 @@ namespace henvale {
 namespace {
 
 constexpr std::string_view FONT_FILE = "fonts/Dosis-ExtraBold.otf";
-constexpr std::size_t SMALLEST_FONT_FILE = 1024;
 constexpr int LINES_PER_CURVE = 6;
 /// Extra room after each glyph, in font sizes, for the bolder faces and their outlines.
 constexpr float TRACKING = 0.016f;
+
+/// The reader trusts its input and would crash on a damaged file. The big-endian words of a whole one have a fixed sum.
+bool IsIntact(std::string_view file) {
+    constexpr std::uint32_t OPENTYPE_CHECKSUM = 0xB1B0AFBA;
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        sum += std::uint32_t{static_cast<unsigned char>(file[i])} << (24 - i % 4 * 8);
+    }
+    return sum == OPENTYPE_CHECKSUM;
+}
 
 /// For each pixel, the distance to the nearest of the lines added, as far as `reach`.
 class DistanceField {
@@ -114,9 +123,8 @@ Font& Font::Get() {
 
 Font::Font() : _file(AssetFolder::Read(FONT_FILE).value_or("")), _info(std::make_unique<stbtt_fontinfo>()) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(_file.data());
-    if (_file.size() < SMALLEST_FONT_FILE || stbtt_GetFontOffsetForIndex(bytes, 0) != 0 ||
-        !stbtt_InitFont(_info.get(), bytes, 0)) {
-        throw StartupError("cannot read the font " + AssetFolder::PathOf(FONT_FILE));
+    if (!IsIntact(_file) || !stbtt_InitFont(_info.get(), bytes, 0)) {
+        throw StartupError("the font " + AssetFolder::PathOf(FONT_FILE) + " is missing or broken");
     }
     _sizePerUnit = stbtt_ScaleForMappingEmToPixels(_info.get(), 1);
     int top = 0;

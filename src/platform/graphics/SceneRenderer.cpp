@@ -3,6 +3,7 @@
 #include "platform/graphics/ArtCatalogue.h"
 #include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Font.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Guarded.h"
 
@@ -28,6 +29,8 @@ FrameStats SceneRenderer::Draw(const Viewport& viewport, float atlasDensity) {
     for (const DrawItem& item : _drawList.Collect()) {
         Guarded(*item.graphic, "Draw", [&] { painter.Paint(item); });
     }
+
+    Engine::Current().FinishDrawing();
 
     SDL_SetRenderDrawColor(&_renderer, BACKDROP.r, BACKDROP.g, BACKDROP.b, BACKDROP.a);
     SDL_RenderClear(&_renderer);

@@ -15,15 +15,13 @@ constexpr const char* NO_DISPLAY = "cannot open a display: neither DISPLAY nor W
     throw StartupError(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-bool NoDisplayIsNamed() {
-    return SDL_GetPlatform() == std::string_view("Linux") && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-           !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
-}
-
-/// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL tries drivers that print errors of their own, and then falls back to one that shows nothing.
+void StartOnANamedDisplay() {
+    std::string drivers = SDL_getenv("DISPLAY") ? "x11" : "";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) throw StartupError(NO_DISPLAY);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(NO_DISPLAY);
 }
 
 }  // namespace
@@ -33,13 +31,11 @@ SdlVideo::SdlVideo(Output output) {
     if (output == Output::OFFSCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
-    } else if (NoDisplayIsNamed()) {
-        throw StartupError(NO_DISPLAY);  // Before SDL's search for one prints errors of its own.
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
-    if (FellBackToNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartupError(NO_DISPLAY);
+    if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        StartOnANamedDisplay();
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("cannot open a display");
     }
 }
 

@@ -37,28 +37,22 @@ std::size_t Engine::NewSystemIndex() {
 }
 
 void Engine::Install(std::size_t index, std::unique_ptr<EngineSystem> system) {
-    if (index >= _systems.size()) _systems.resize(index + 1);
-    _systems[index] = std::move(system);
+    if (index >= _systemsByType.size()) _systemsByType.resize(index + 1);
+    _systemsByType[index] = _systems.emplace_back(std::move(system)).get();
 }
 
 template <class Visit>
 void Engine::ForEachSystem(Visit visit) {
     // NOLINTNEXTLINE(modernize-loop-convert): a system may bring another into being.
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        if (_systems[i]) visit(*_systems[i]);
-    }
+    for (std::size_t i = 0; i < _systems.size(); ++i) visit(*_systems[i]);
 }
 
 void Engine::Frame(double realSeconds) {
-    if (Device::Exists()) Device::Current().Update(realSeconds, _inBackground);
     _clocks.real += realSeconds;
+    if (!_inBackground) AdvanceSceneTime(Clamp(realSeconds, 0.0, Time::LONGEST_FRAME));
+    // After the clocks, so that a wait begun by a service's callback lasts into the next frame like any other.
+    if (Device::Exists()) Device::Current().Update(realSeconds, _inBackground);
     if (_inBackground) return;
-
-    const double seconds = Clamp(realSeconds, 0.0, Time::LONGEST_FRAME);
-    _clocks.scene += seconds;
-    _clocks.delta = static_cast<float>(seconds);
-    _clocks.fixedBacklog += seconds;
-    _scheduler->BeginFrame(seconds, _clocks.real);
 
     _stage->RunStarts();
     StepPhysics();
@@ -71,6 +65,17 @@ void Engine::Frame(double realSeconds) {
     _stage->EndFrame();
     AdvanceSceneLoad();
     Settle();
+}
+
+void Engine::AdvanceSceneTime(double seconds) {
+    _clocks.scene += seconds;
+    _clocks.delta = static_cast<float>(seconds);
+    _clocks.fixedBacklog += seconds;
+    _scheduler->BeginFrame(seconds, _clocks.real);
+}
+
+void Engine::FinishDrawing() {
+    ForEachSystem([](EngineSystem& system) { system.AfterDraw(); });
 }
 
 void Engine::Settle() {

@@ -23,6 +23,8 @@ public:
     virtual void EndFrame(double /*realSeconds*/) {}
     /// Last in the frame, after destruction and any scene load: what it leaves is what is drawn and touched next.
     virtual void Settle() {}
+    /// After a frame has been drawn, which never happens without a renderer.
+    virtual void AfterDraw() {}
     virtual void OnPause(bool /*paused*/) {}
 };
 
@@ -42,6 +44,9 @@ public:
     /// destruction, scene load. In the background only the real clock moves.
     void Frame(double realSeconds);
 
+    /// Renderers call this when they are done with the scene.
+    void FinishDrawing();
+
     void EnterBackground();
     void EnterForeground();
     bool IsInBackground() const { return _inBackground; }
@@ -54,8 +59,8 @@ public:
     template <class T>
     T& System() {
         static const std::size_t index = NewSystemIndex();
-        if (index >= _systems.size() || !_systems[index]) Install(index, std::make_unique<T>());
-        return static_cast<T&>(*_systems[index]);
+        if (index >= _systemsByType.size() || !_systemsByType[index]) Install(index, std::make_unique<T>());
+        return static_cast<T&>(*_systemsByType[index]);
     }
 
     const AppDefinition& Definition() const { return _definition; }
@@ -97,6 +102,7 @@ private:
     template <class Visit>
     void ForEachSystem(Visit visit);
     void SetInBackground(bool inBackground);
+    void AdvanceSceneTime(double seconds);
     void StepPhysics();
     void AdvanceSceneLoad();
     void Settle();
@@ -108,7 +114,8 @@ private:
     SceneLoad _load;
     const SceneDefinition* _scene = nullptr;
     bool _inBackground = false;
-    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;  ///< In the order of this run's first uses.
+    std::vector<EngineSystem*> _systemsByType;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<InputRouter> _input;

@@ -52,6 +52,10 @@ TEST(DesignerTables, AFaultIsReportedByFileAndRow) {
     for (const Case& c : cases) EXPECT_THAT(FaultsAfter(c.file, c.from, c.to), Contains(HasSubstr(c.fault)));
 }
 
+TEST(DesignerTables, AnUnreadableFileIsNotBlamedOnThoseThatReferToIt) {
+    EXPECT_THAT(FaultsAfter("sounds.json", "{", ""), testing::ElementsAre(HasSubstr("sounds.json: ")));
+}
+
 TEST(DesignerTables, EveryTaskTypeAndMutationTypeHasContent) {
     const ItemDatabase& items = ItemDatabase::Get();
     std::set<TaskData::TaskType> taskTypes;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/TestScene.h"
+#include "platform/animation/AnimationGraphBuilder.h"
+#include "platform/animation/Animator.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Bitmap.h"
@@ -12,6 +14,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/graphics/TrailRenderer.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/scene/DrawList.h"
 
 namespace henvale {
 namespace {
@@ -51,9 +54,9 @@ TEST_F(Drawing, FillsCoverTheirShare) {
         float amount;
         std::string_view covered;
     } cases[] = {
-        {Fill::LEFT_TO_RIGHT, 0.25f, ".....##."}, {Fill::RIGHT_TO_LEFT, 0.5f, "####...."},
-        {Fill::BOTTOM_TO_TOP, 0.25f, "...##..."}, {Fill::TOP_TO_BOTTOM, 0.25f, "#......#"},
-        {Fill::CLOCKWISE, 0.125f, "#......."},    {Fill::CLOCKWISE, 0.875f, "#######."},
+        {Fill::LEFT_TO_RIGHT, 0.25f, ".....##."},  {Fill::RIGHT_TO_LEFT, 0.5f, "####...."},
+        {Fill::BOTTOM_TO_TOP, 0.25f, "...##..."},  {Fill::TOP_TO_BOTTOM, 0.25f, "#......#"},
+        {Fill::CLOCKWISE, 0.125f, "#......."},     {Fill::CLOCKWISE, 0.875f, "#######."},
         {Fill::ANTICLOCKWISE, 0.625f, "...#####"}, {Fill::CLOCKWISE, 0, "........"},
     };
     Image& image = Box({}, {200, 200}).Add<Image>();
@@ -172,9 +175,7 @@ TEST_F(Drawing, BeforeDrawRunsForLiveOwnersInTimeForTheFrame) {
     private:
         void OnBeforeDraw() override { Object().Get<Image>()->color = RED; }
     };
-    const auto add = [](float x) -> Reddener& {
-        return Box({x, 0}, {50, 50}).Add<Image>().Object().Add<Reddener>();
-    };
+    const auto add = [](float x) -> Reddener& { return Box({x, 0}, {50, 50}).Add<Image>().Object().Add<Reddener>(); };
     add(-100).SetEnabled(false);
     add(0).Object().Destroy();
     add(100);
@@ -183,6 +184,22 @@ TEST_F(Drawing, BeforeDrawRunsForLiveOwnersInTimeForTheFrame) {
     renderer.Draw();
     EXPECT_TRUE(Shows({-100, 0}, WHITE));
     EXPECT_TRUE(Shows({100, 0}, RED));
+}
+
+TEST_F(Drawing, CosmeticPosesAddUpOnScreenAndNeverMoveWhatIsTouched) {
+    SceneObject& box = Box({}, {50, 50});
+    auto& image = box.Add<Image>();
+    image.touchable = true;
+    for (const float shift : {100.0f, 60.0f}) {
+        box.Add<Animator>(ClipGraph(Clip().X(Clip::SELF, shift)), Animator::Posing::COSMETIC);
+    }
+
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.Frames();
+        renderer.Draw();
+        EXPECT_TRUE(Shows({160, 0}, WHITE));
+        EXPECT_EQ(DrawList::HitTest(MIDDLE), &image);
+    }
 }
 
 TEST_F(Drawing, AScreenshotIsUprightAndAFailureToWriteItIsReported) {
