@@ -12,6 +12,7 @@ void BuildLoadDialog(SceneObject& root) {
     // It often opens and closes within one frame.
     dialog.openSound = nullptr;
     dialog.closeSound = nullptr;
+    dialog.closeEffect = nullptr;
     dialog.disableBackButton = true;
     dialog.smoothCurve = Curve::Between(0, 1, Ease::OUT);
 

@@ -22,13 +22,13 @@ namespace {
 // Heights are from the top of the screen. A goal's text fits between the sign and the icons, and another below those.
 constexpr float HEIGHT = 280;
 constexpr float SIGN_Y = -122;
-constexpr float ICONS_Y = -230;
+constexpr float ICONS_Y = -232;
 constexpr float CORNER_BUTTON_X = 54;
-constexpr float CORNER_BUTTON_Y = -146;
+constexpr float CORNER_BUTTON_Y = -142;
 constexpr Vec2 CORNER_BUTTON_SIZE{96, 96};
 constexpr Vec2 SIGN_SIZE{290, 86};
-constexpr float ARROW_X = 190;
-constexpr Vec2 ICON_CELL{80, 88};
+constexpr float ARROW_X = 194;
+constexpr Vec2 ICON_CELL{88, 88};
 
 UpgradesViewToggle& AddUpgradesViewToggle(SceneObject& content) {
     SceneObject& object = content.AddChild("UpgradesViewToggle")
@@ -42,7 +42,7 @@ UpgradesViewToggle& AddUpgradesViewToggle(SceneObject& content) {
     view.upgradesSprite = Sprite("hen/portrait_white");
 
     // The little switch only shows the state: the whole tile is the control.
-    Toggle& knob = kit::Switch(object, {.size = {60, 32}, .at = {0, 8}, .anchor = Anchor::BOTTOM});
+    Toggle& knob = kit::Switch(object, {.size = {60, 32}, .at = {0, 12}, .anchor = Anchor::BOTTOM});
     knob.Object().Add<CanvasGroup>().blocksTouches = false;
 
     auto& toggle = object.Add<Toggle>();
@@ -60,11 +60,11 @@ UpgradesViewToggle& AddUpgradesViewToggle(SceneObject& content) {
 void BuildRoomListItem(SceneObject& root) {
     root.Place({}, ICON_CELL);
     auto& item = root.Add<RoomListItemBehaviour>();
-    item.highlightedScale = 1.3f;
+    item.highlightedScale = 1.2f;
     item.highlightedOverlay = kit::Picture(root, {.name = "Glow", .art = "rooms/icon_glow"}).Object();
     item.highlightedOverlay->SetActive(false);
 
-    item.roomIcon = kit::Picture(root, {.name = "Icon", .size = {60, 60}});
+    item.roomIcon = kit::Picture(root, {.name = "Icon", .size = {64, 64}});
     item.lockedOverlay = kit::Picture(item.roomIcon->Object(),
                                       {.name = "Lock", .art = "rooms/lock_badge", .size = {26, 32}, .at = {20, -17}})
                              .Object();
@@ -83,8 +83,8 @@ Button& AddArrow(SceneObject& browser, const char* name, const char* art, float 
     return kit::Button(browser, {.name = name,
                                  .icon = art,
                                  .tone = kit::Tone::ORANGE,
-                                 .size = {62, 62},
-                                 .at = {x, SIGN_Y - 2},
+                                 .size = {68, 70},
+                                 .at = {x, SIGN_Y - 6},
                                  .anchor = Anchor::TOP,
                                  .sound = "",
                                  .onClick = std::move(onClick)})
@@ -117,7 +117,7 @@ RoomBrowser& AddRoomBrowser(SceneObject& content) {
     kit::Picture(object, {.name = "Strip",
                           .art = "ui/pill",
                           .color = Color{}.WithAlpha(0.55f),
-                          .size = {rowSize.x - 20, 44},
+                          .size = {rowSize.x - 60, 44},
                           .at = {0, ICONS_Y},
                           .anchor = Anchor::TOP});
     browser.listContainer =

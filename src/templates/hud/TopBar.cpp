@@ -63,7 +63,7 @@ void AddProfitMultiplier(SceneObject& bar) {
     auto& multiplier = object.Add<ProfitMultiplierLabelBehaviour>();
     multiplier.profitMultiplierPanel = panel;
     multiplier.profitMultiplierText =
-        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {70, 40}});
+        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {86, 40}});
     multiplier.profitBoostParticleObject =
         kit::Emitter(object, "Boost", kit::Particles::Twinkles({90, 80}, 8)).Object();
     multiplier.profitBoostParticleObject->SetActive(false);

@@ -17,12 +17,13 @@ constexpr float FRAME_PADDING = 36;
 /// From the top of the panel to its body, under the ribbon.
 constexpr float HEADER_HEIGHT = 84;
 /// The panel's picture has its lip and shadow below the cream.
-constexpr float FOOTER_HEIGHT = 58;
+constexpr float FOOTER_HEIGHT = 64;
 constexpr float TAB_FRAME_PADDING = 32;
 /// Room above a tab's panel for the half of the ribbon that stands out.
 constexpr float TAB_HEADROOM = 50;
 constexpr Vec2 RIBBON_SIZE{520, 128};
 constexpr float RAYS_DIAMETER = 1500;
+constexpr float CLOSING_SECONDS = 0.14f;
 
 SharedAnimationGraph OpeningGraph(DialogForm form) {
     static const auto pop = ClipGraph(Clip()
@@ -33,6 +34,24 @@ SharedAnimationGraph OpeningGraph(DialogForm form) {
     static const auto rise =
         ClipGraph(Clip().Y("Panel", {{0, -70}, {0.25f, 0, Ease::OUT_BACK}}).Alpha("Panel", {{0, 0.3f}, {0.08f, 1}}));
     return form == DialogForm::MODAL ? pop : rise;
+}
+
+/// The empty frame of a closed dialog, which shrinks away and takes no touches. A tab leaves no dimmer, which would
+/// darken the next tab's for a moment.
+void LeaveAfterimage(const SceneObject& panel, DialogForm form) {
+    static const auto graph = ClipGraph(Clip()
+                                            .Scale("Frame", {{0, 1}, {CLOSING_SECONDS, 0.75f, Ease::OUT}})
+                                            .Alpha("Frame", {{0, 0.9f}, {CLOSING_SECONDS * 0.8f, 0, Ease::OUT}})
+                                            .Alpha(Clip::SELF, {{0, 1}, {CLOSING_SECONDS, 0}}));
+    const auto build = [rect = panel.ScreenRect(), form](SceneObject& root) {
+        root.Stretch().SetSortingLayer(Layers::VIEWS);
+        root.SetSortingOrder(form == DialogForm::MODAL ? 1 : -1);
+        if (form == DialogForm::MODAL) Backing(root, "", Palette::DIMMER);
+        Backing(root.AddChild("Frame").Place(rect.Centre(), rect.Size(), Anchor::BOTTOM_LEFT), "ui/panel");
+        root.Add<Animator>(graph, Animator::Posing::COSMETIC);
+        Expire(root, CLOSING_SECONDS);
+    };
+    Instantiate({"Afterimage", build});
 }
 
 /// Keeps its object a margin taller than one of its children, and leaves the others where they are.
@@ -61,7 +80,7 @@ SceneObject& ModalBody(SceneObject& panel, float spacing) {
 SceneObject& TabBody(SceneObject& panel, float spacing) {
     panel.Stretch({Space::MARGIN, Zone::TOP_BAR + TAB_HEADROOM, Space::MARGIN, Zone::BOTTOM_BAR});
     SceneObject& body =
-        panel.AddChild("Body").Stretch({TAB_FRAME_PADDING, HEADER_HEIGHT - 12, TAB_FRAME_PADDING, FOOTER_HEIGHT - 4});
+        panel.AddChild("Body").Stretch({TAB_FRAME_PADDING, HEADER_HEIGHT - 12, TAB_FRAME_PADDING, FOOTER_HEIGHT - 10});
     body.Add<VerticalLayout>(
         LineLayoutSettings{.spacing = std::min(spacing, Space::GAP), .align = Anchor::TOP, .stretch = true});
     return body;
@@ -78,12 +97,6 @@ Image& Backdrop(SceneObject& root) {
 
 DialogParts DialogFrame(SceneObject& root, const DialogOptions& options) {
     const bool isTab = options.form == DialogForm::TAB;
-    if (auto* dialog = root.Get<DialogBase>()) {
-        dialog->openSound = Sound("dialogOpen");
-        dialog->closeSound = Sound("dialogClose");
-        dialog->leavesBarsUsable = isTab;
-    }
-
     Image& backdrop = Backdrop(root);
     if (options.rays) Rays(backdrop.Object(), RAYS_DIAMETER, Color::Hex(0xFFC23A, 0.55f));
 
@@ -98,6 +111,12 @@ DialogParts DialogFrame(SceneObject& root, const DialogOptions& options) {
 
     if (options.confetti) Emitter(panel, "Confetti", Particles::Confetti(), {}, Anchor::TOP);
     root.Add<Animator>(OpeningGraph(options.form));
+    if (auto* dialog = root.Get<DialogBase>()) {
+        dialog->openSound = Sound("dialogOpen");
+        dialog->closeSound = Sound("dialogClose");
+        dialog->closeEffect = [&panel, form = options.form] { LeaveAfterimage(panel, form); };
+        dialog->leavesBarsUsable = isTab;
+    }
     return {body, panel, title, closeButton, backdrop};
 }
 

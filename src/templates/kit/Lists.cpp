@@ -75,6 +75,10 @@ ListRowParts ListRow(SceneObject& row, const ListRowOptions& options) {
     return {row, card, tile, title, text, footer, slot};
 }
 
+void CentreWords(const ListRowParts& row, float height) {
+    row.footer.Parent()->sizeDelta.y = height - row.object.sizeDelta.y;
+}
+
 ScrollListParts ScrollList(SceneObject& parent, const ScrollListOptions& options) {
     SceneObject& object = Box(parent, options.name, {options.width, options.height});
     if (options.height <= 0) {

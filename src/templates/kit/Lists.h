@@ -46,6 +46,9 @@ struct ListRowParts {
 /// Makes `row` itself a card with a tile, a title, a text and a slot: a row template's root, or `list.AddChild(name)`.
 ListRowParts ListRow(SceneObject& row, const ListRowOptions& options);
 
+/// Keeps the title, text and footer of a tall row together, in a block of that height.
+void CentreWords(const ListRowParts& row, float height);
+
 struct ScrollListOptions {
     std::string name = "List";
     float spacing = 8;

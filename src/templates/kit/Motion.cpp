@@ -12,6 +12,18 @@ namespace {
 constexpr float POP_SECONDS = 0.28f;
 constexpr float FULL_TURN = 360;
 
+class Lifespan final : public Component {
+public:
+    explicit Lifespan(float seconds) : _seconds(seconds) {}
+
+private:
+    void Start() override {
+        After(_seconds, [this] { Object().Destroy(); });
+    }
+
+    float _seconds;
+};
+
 void Animate(SceneObject& object, const Clip& clip) {
     object.Add<Animator>(ClipGraph(clip), Animator::Posing::COSMETIC);
 }
@@ -36,8 +48,13 @@ void Throb(SceneObject& object, float amount, float period) {
 }
 
 void Spin(SceneObject& object, float degreesPerSecond) {
-    const Keys turn{{0, 0}, {FULL_TURN / std::abs(degreesPerSecond), std::copysign(FULL_TURN, degreesPerSecond), Ease::LINEAR}};
+    const Keys turn{{0, 0},
+                    {FULL_TURN / std::abs(degreesPerSecond), std::copysign(FULL_TURN, degreesPerSecond), Ease::LINEAR}};
     Animate(object, Clip().Loop().Rotation(Clip::SELF, turn));
+}
+
+void Expire(SceneObject& object, float seconds) {
+    object.Add<Lifespan>(seconds);
 }
 
 TransformBounce& Bounce(SceneObject& object, float peak, float seconds) {

@@ -18,6 +18,8 @@ void Wiggle(SceneObject& object, float period = 2.4f);
 void Throb(SceneObject& object, float amount = 0.06f, float period = 1.2f);
 /// Turns, anticlockwise. Animated.
 void Spin(SceneObject& object, float degreesPerSecond);
+/// Destroys the object after so many seconds.
+void Expire(SceneObject& object, float seconds);
 /// Swells to `peak` and springs back at each `BounceOnce`.
 TransformBounce& Bounce(SceneObject& object, float peak = 1.15f, float seconds = 0.22f);
 

@@ -1,7 +1,9 @@
 #include "templates/kit/Theme.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
+
+#include "platform/scene/Screen.h"
 
 namespace henvale::kit {
 
@@ -42,6 +44,10 @@ Shades ShadesOf(Tone tone) {
 
 std::string TonedArt(std::string_view picture, Tone tone) {
     return fmt::format("ui/{}_{}", picture, RowOf(tone).name);
+}
+
+float SpareHeight() {
+    return Screen::Size().y - Screen::DESIGN_SIZE.y;
 }
 
 std::string Emphasised(std::string_view text) {

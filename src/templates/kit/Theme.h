@@ -91,4 +91,7 @@ inline constexpr float BOTTOM_BAR = 112;
 inline constexpr float SIDE_COLUMN = 98;
 }  // namespace Zone
 
+/// How much taller the screen is than the shortest, for which everything is laid out.
+float SpareHeight();
+
 }  // namespace henvale::kit

@@ -12,6 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr float ENTRY_HEIGHT = 112;
+constexpr float HEADER_HEIGHT = 280;
 
 /// A line of the menu, whose buttons share its width.
 SceneObject& EntryRow(SceneObject& body) {
@@ -33,15 +34,19 @@ Text& RewardTag(const ButtonParts& button) {
 
 /// The logo, which is also the hidden way to the developer button.
 void AddHeader(SceneObject& body, MenuDialog& menu) {
-    SceneObject& header = Flex(body.AddChild("Header"));
-    SceneObject& logo = Picture(header, {.name = "Logo", .art = "brand/logo"}).Object().Stretch({70, 12, 70, 12});
-    Bob(logo, 5);
+    const ShowcaseParts window = Showcase(body, {.name = "Header",
+                                                 .art = "brand/logo",
+                                                 .tone = Tone::BLUE,
+                                                 .size = {Space::TAB_CONTENT_WIDTH, HEADER_HEIGHT + SpareHeight()}});
+    SceneObject& header = Flex(window.object);
+    SceneObject& logo = window.picture.Object().Stretch({36, 20, 36, 20});
+    logo.name = "Logo";
     logo.Add<TouchArea>();
     logo.Add<henvale::Button>().onClick = Bind(menu, &MenuDialog::OnBecomeDeveloperPressed);
     menu.devMenuButton = IconButton(header, {.name = "DeveloperButton",
                                              .icon = "icons/developer",
                                              .tone = Tone::GREY,
-                                             .at = {-44, 47},
+                                             .at = {-60, 60},
                                              .anchor = Anchor::BOTTOM_RIGHT,
                                              .onClick = Bind(menu, &MenuDialog::OnDeveloperMenuPressed)})
                              .object;

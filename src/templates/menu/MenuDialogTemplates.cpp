@@ -19,7 +19,8 @@ namespace {
 constexpr Vec2 WIDE_BUTTON_SIZE{420, BUTTON_SIZE.y};
 
 void Illustrate(SceneObject& body, const char* art) {
-    Picture(body, {.name = "Illustration", .art = art});
+    const Sprite scene(art);
+    Bob(Picture(Box(body, "Illustration", scene.Size()), {.art = art}).Object(), 5, 2.8f);
 }
 
 /// An icon and a caption at the left of a line that is `height` tall.
@@ -79,6 +80,7 @@ Text& Statistic(SceneObject& table, const char* name, const char* icon, const ch
 
 void AddRatingContent(SceneObject& body, RateAppDialog& dialog) {
     SceneObject& content = Column(body, {.name = "MainContent", .spacing = Space::WIDE_GAP});
+    Illustrate(content, "scenes/rate");
     Paragraph(content, "How do you like your farm so far?", {.style = Type::HEADING});
     dialog.starView = StarRow(content, {.count = RateAppDialog::STAR_COUNT, .starSize = 96, .spacing = 8});
     for (SceneObject* star : dialog.starView->Object().Children()) {
@@ -92,8 +94,10 @@ void AddRatingContent(SceneObject& body, RateAppDialog& dialog) {
     dialog.mainContent = content;
 }
 
-SceneObject& RatingResult(SceneObject& body, const char* name, std::string_view text, ButtonOptions button) {
+SceneObject& RatingResult(SceneObject& body, const char* name, const char* art, std::string_view text,
+                          ButtonOptions button) {
     SceneObject& content = Column(body, {.name = name, .spacing = Space::WIDE_GAP});
+    Illustrate(content, art);
     Paragraph(content, text);
     button.size = WIDE_BUTTON_SIZE;
     kit::Button(content, button);
@@ -167,18 +171,18 @@ void BuildRateAppDialog(SceneObject& root) {
     SceneObject& body =
         DialogFrame(root, {.title = "Having fun?", .tone = Tone::ORANGE, .onClose = RateAppDialog::Hide}).body;
     dialog.starPressedSound = Sound("starPressed");
-    Illustrate(body, "scenes/rate");
     AddRatingContent(body, dialog);
-    dialog.ratedLowContent = RatingResult(
-        body, "RatedLowContent", "Sorry to have ruffled your feathers.\nWill you tell us what we could do better?",
-        {.name = "FeedbackButton",
-         .label = "Send feedback",
-         .onClick = Bind(dialog, &RateAppDialog::OnSendFeedbackPressed)});
-    dialog.ratedHighContent =
-        RatingResult(body, "RatedHighContent", "The hens are blushing!\nWould you say so in the store as well?",
-                     {.name = "StorePageButton",
-                      .label = "Rate the game",
-                      .onClick = Bind(dialog, &RateAppDialog::OnGoToStorePagePressed)});
+    dialog.ratedLowContent =
+        RatingResult(body, "RatedLowContent", "scenes/contact",
+                     "Sorry to have ruffled your feathers.\nWill you tell us what we could do better?",
+                     {.name = "FeedbackButton",
+                      .label = "Send feedback",
+                      .onClick = Bind(dialog, &RateAppDialog::OnSendFeedbackPressed)});
+    dialog.ratedHighContent = RatingResult(body, "RatedHighContent", "scenes/rate",
+                                           "The hens are blushing!\nWould you say so in the store as well?",
+                                           {.name = "StorePageButton",
+                                            .label = "Rate the game",
+                                            .onClick = Bind(dialog, &RateAppDialog::OnGoToStorePagePressed)});
 
     constexpr Vec2 EXCUSE_SIZE{204, Space::TOUCH};
     SceneObject& excuses = Row(body, {.size = {Space::CONTENT_WIDTH, EXCUSE_SIZE.y}});

@@ -25,17 +25,11 @@ void Animate(SceneObject& object, const Clip& clip) {
     object.Add<Animator>(ClipGraph(clip), Animator::Posing::COSMETIC);
 }
 
-class Fleeting final : public Component {
-    void Start() override {
-        After(VERDICT_SECONDS, [this] { Object().Destroy(); });
-    }
-};
-
 /// A banner that drops in over the reward, and leaves by itself.
 Template Verdict(const char* text, Tone tone, const char* sound, const ParticleSettings& particles) {
     const auto build = [=](SceneObject& root) {
         root.Place({0, VERDICT_Y}, {}, Anchor::TOP).SetSortingLayer(Layers::TOP);
-        root.Add<Fleeting>();
+        kit::Expire(root, VERDICT_SECONDS);
         root.Add<ParticleSystem>(particles);
         root.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
         kit::Ribbon(root, {.text = text, .tone = tone, .scale = 0.9f});
@@ -67,7 +61,7 @@ void AddScore(TempMissionOverlay& overlay, SceneObject& hud) {
     SceneObject& panel = hud.AddChild("ScorePanel").Place({0, SCORE_Y}, {600, 76}, Anchor::TOP);
     kit::Backing(panel, "ui/badge_cream").sliceScale = 1.6f;
     overlay.scorePanel = panel;
-    overlay.belowGoalColor = Color::Hex(0x8C8CA8);
+    overlay.belowGoalColor = Color::Hex(0x48B8FF);
     overlay.goalReachedColor = Color::Hex(0x6FD83A);
     overlay.scoreText =
         kit::Label(panel, {.name = "Score", .style = kit::Type::TITLE.Sized(46), .size = {556, 64}, .at = {0, 2}});

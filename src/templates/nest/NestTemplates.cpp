@@ -60,7 +60,9 @@ Gauge AddGauge(SceneObject& parent, std::string name, Tone tone, Vec2 size, Vec2
     Image& fill = kit::Backing(fillObject, "ui/bar_fill", Lerp(shades.base, shades.light, 0.4f));
     fill.sliceScale = (size.y - 2 * RIM) / fill.sprite.Size().y;
     if (!icon.empty()) {
-        kit::Picture(object, {.name = "Icon", .art = icon, .size = Vec2::All(size.y + 4), .at = {-11, 0}, .anchor = Anchor::LEFT});
+        kit::Picture(
+            object,
+            {.name = "Icon", .art = icon, .size = Vec2::All(size.y + 4), .at = {-11, 0}, .anchor = Anchor::LEFT});
     }
 
     auto& bar = object.Add<LoadBar>();
@@ -120,18 +122,22 @@ void BuildPlusButton(SceneObject& cell, ItemSlotBehaviour& nest) {
     TakeWholeCell(*object.Get<TouchArea>());
     kit::PopIn(object);
 
-    Image& sign = kit::Picture(dipping, {.name = "PlusSign", .art = kit::TonedArt("button", Tone::GREEN), .size = {80, 88}});
+    Image& sign =
+        kit::Picture(dipping, {.name = "PlusSign", .art = kit::TonedArt("button", Tone::GREEN), .size = {80, 88}});
     sign.sliceScale = 0.9f;
     kit::Picture(sign.Object(), {.name = "Plus", .art = "ui/plus", .size = {52, 52}, .at = {0, 7}});
     kit::Throb(sign.Object(), 0.05f, 1.6f);
 
     nest.plusButton = object;
     nest.plusSign = sign.Object();
-    nest.padlock = kit::Picture(dipping, {.name = "Padlock", .art = "ui/lock", .size = {45, 54}, .at = {0, -22}}).Object();
+    nest.padlock =
+        kit::Picture(dipping, {.name = "Padlock", .art = "ui/lock", .size = {45, 54}, .at = {0, -22}}).Object();
 }
 
 ColoredSpriteBehaviour& AddEggPicture(SceneObject& parent, std::string name, float height, Vec2 at, Vec2 anchor) {
-    Image& egg = kit::Picture(parent, {.name = std::move(name), .art = "hen/hatch_egg", .size = Vec2::All(height), .at = at, .anchor = anchor});
+    Image& egg = kit::Picture(
+        parent,
+        {.name = std::move(name), .art = "hen/hatch_egg", .size = Vec2::All(height), .at = at, .anchor = anchor});
     auto& tint = egg.Object().Add<ColoredSpriteBehaviour>();
     tint.coloredSprites = {egg};
     return tint;
@@ -143,7 +149,8 @@ void BuildLevelPanel(SceneObject& controls, ItemSlotBehaviour& nest) {
     nest.upgradeLevelPanel = panel;
     kit::Backing(panel.AddChild("Plate").Place({}, {148, 34}), "ui/pill").sliceScale = 0.6f;
     nest.upgradeBar = AddGauge(panel, "UpgradeBar", Tone::BLUE, {128, 30}, {-8, 0}).bar;
-    nest.upgradeLevelLabel = kit::Label(panel, {.name = "Level", .style = kit::Type::TAG.Sized(23), .size = {104, 34}, .at = {-14, 1}});
+    nest.upgradeLevelLabel =
+        kit::Label(panel, {.name = "Level", .style = kit::Type::TAG.Sized(23), .size = {104, 34}, .at = {-14, 1}});
     nest.eggSpriteBehavior = AddEggPicture(panel, "NextEgg", 48, {-17, 2}, Anchor::RIGHT);
     nest.nextEggImage = nest.eggSpriteBehavior->Object();
 }
@@ -157,11 +164,14 @@ void BuildChickenOffer(SceneObject& face, ItemSlotBehaviour& nest) {
     nest.replaceChickenPanelColor = kit::ShadesOf(Tone::GREEN).shade;
     nest.replaceChickenPanelCannotAffordColor = kit::ShadesOf(Tone::GREY).shade;
     nest.replaceChickenPriceLabel =
-        kit::Label(nest.replaceChickenPricePanel->Object(), {.name = "Price", .style = kit::Type::COUNTER.Sized(28), .size = {128, 40}});
+        kit::Label(nest.replaceChickenPricePanel->Object(),
+                   {.name = "Price", .style = kit::Type::COUNTER.Sized(28), .size = {128, 40}});
 
     nest.replaceChickenEggSpriteBehavior = AddEggPicture(offer, "OfferedEgg", 62, {-40, 24}, Anchor::TOP);
     kit::Wiggle(nest.replaceChickenEggSpriteBehavior->Object());
-    kit::Badge(offer, {.text = "BUY", .tone = Tone::ORANGE, .tilt = 6, .size = {76, 34}, .at = {26, 25}, .anchor = Anchor::TOP});
+    kit::Badge(
+        offer,
+        {.text = "BUY", .tone = Tone::ORANGE, .tilt = 6, .size = {76, 34}, .at = {26, 25}, .anchor = Anchor::TOP});
 }
 
 void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
@@ -170,13 +180,19 @@ void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
     nest.starView = kit::StarRow(controls, {.starSize = 28, .at = {0, BOARD_Y + 1}});
     BuildLevelPanel(controls, nest);
 
-    const kit::ButtonParts button = kit::Button(controls, {.name = "UpgradeButton", .fontSize = 28, .size = {154, 70}, .at = {0, 14},
-                                                           .sound = "", .onClick = Bind(nest, &ItemSlotBehaviour::OnBuyUpgradePressed)});
+    const kit::ButtonParts button =
+        kit::Button(controls, {.name = "UpgradeButton",
+                               .fontSize = 28,
+                               .size = {154, 70},
+                               .at = {0, 14},
+                               .sound = "",
+                               .onClick = Bind(nest, &ItemSlotBehaviour::OnBuyUpgradePressed)});
     TakeWholeCell(button.face);
     nest.upgradeButton = button.button;
     nest.upgradePriceLabel = button.label;
     nest.priceLabelPanel = button.label.Object();
-    nest.lastLevelMark = kit::Picture(button.content, {.name = "LastLevel", .art = "ui/tick", .size = {42, 42}}).Object();
+    nest.lastLevelMark =
+        kit::Picture(button.content, {.name = "LastLevel", .art = "ui/tick", .size = {42, 42}}).Object();
     BuildChickenOffer(button.content, nest);
 
     nest.replaceChickenSound = Sound("replaceChicken");
@@ -197,7 +213,7 @@ Text& AddAnnouncement(SceneObject& object, Color color) {
 }
 
 void BuildMilestoneText(SceneObject& root, ItemSlotBehaviour& nest) {
-    SceneObject& label = root.AddChild("NewEggUnlocked").Place({0, 30});
+    SceneObject& label = root.AddChild("NewEggUnlocked").Place({0, 104});
     label.scale = Vec2::All(0.7f);  // So that it stays on the screen over the outer nests.
     auto& effects = root.Add<SlotUpgradeMilestoneEffects>();
     effects.newEggUnlockedText = AddAnnouncement(label, kit::Palette::GOLD);
@@ -232,7 +248,8 @@ void BuildNest(SceneObject& root) {
     nest.explodeOnHoldStartSound = Sound("explodeOnHoldStart");
 
     // Until its first frame a nest does not know what it holds.
-    for (LoadBar* bar : {nest.hatchBar.Get(), nest.stressBar.Get(), nest.eggStateBar.Get()}) bar->Object().SetActive(false);
+    for (LoadBar* bar : {nest.hatchBar.Get(), nest.stressBar.Get(), nest.eggStateBar.Get()})
+        bar->Object().SetActive(false);
     nest.plusButton->SetActive(false);
 }
 
@@ -256,7 +273,8 @@ Template NestTemplate() {
 std::vector<NestSprite> NestSprites() {
     std::vector<NestSprite> sprites;
     for (int i = 1; i <= NEST_PICTURE_COUNT; ++i) {
-        sprites.push_back({Sprite(fmt::format("nests/nest_{}_back", i)), Sprite(fmt::format("nests/nest_{}_front", i))});
+        sprites.push_back(
+            {Sprite(fmt::format("nests/nest_{}_back", i)), Sprite(fmt::format("nests/nest_{}_front", i))});
     }
     return sprites;
 }
@@ -264,8 +282,13 @@ std::vector<NestSprite> NestSprites() {
 void BuildNestUpgradesMultiplierButton(SceneObject& root) {
     auto& multiplier = root.Add<NestUpgradesMultiplierButton>();
     const kit::ButtonParts button =
-        kit::Button(root, {.name = "MultiplierButton", .label = "1x", .secondLine = "levels", .tone = Tone::ORANGE, .fontSize = 38,
-                           .size = {96, 100}, .sound = "toggle",
+        kit::Button(root, {.name = "MultiplierButton",
+                           .label = "1x",
+                           .secondLine = "levels",
+                           .tone = Tone::ORANGE,
+                           .fontSize = 38,
+                           .size = {96, 100},
+                           .sound = "toggle",
                            .onClick = Bind(multiplier, &NestUpgradesMultiplierButton::UpgradeMultiplierButtonOnClick)});
     multiplier.multiplierText = button.label;
 }

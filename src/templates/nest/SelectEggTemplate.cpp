@@ -1,7 +1,7 @@
-#include "templates/kit/Kit.h"
-#include "templates/nest/NestTemplates.h"
 #include "platform/controls/LineLayout.h"
 #include "platform/controls/ScrollView.h"
+#include "templates/kit/Kit.h"
+#include "templates/nest/NestTemplates.h"
 #include "ui/dialogs/SelectEggDialog.h"
 #include "ui/dialogs/SelectEggListItemBehaviour.h"
 
@@ -17,10 +17,15 @@ void BuildLockedOverlay(const kit::ListRowParts& parts, SelectEggListItemBehavio
     SceneObject& overlay = parts.object.AddChild("Locked").Stretch();
     overlay.SetAsFirstSibling();
     kit::Backing(overlay, "ui/card_locked");
-    kit::Picture(overlay, {.name = "Padlock", .art = "ui/lock", .size = {65, 78}, .at = {-100, 5}, .anchor = Anchor::RIGHT});
+    kit::Picture(overlay,
+                 {.name = "Padlock", .art = "ui/lock", .size = {65, 78}, .at = {-100, 5}, .anchor = Anchor::RIGHT});
     row.lockedOverlay = overlay;
-    row.unlockedAtText = kit::Label(overlay, {.name = "UnlockedAt", .style = kit::Type::NOTE, .align = Anchor::LEFT, .size = {300, 32},
-                                              .at = {WORDS_LEFT + 150, 12}, .anchor = Anchor::LEFT});
+    row.unlockedAtText = kit::Label(overlay, {.name = "UnlockedAt",
+                                              .style = kit::Type::NOTE,
+                                              .align = Anchor::LEFT,
+                                              .size = {300, 32},
+                                              .at = {WORDS_LEFT + 150, 12},
+                                              .anchor = Anchor::LEFT});
     row.unlockedAtStars = kit::StarRow(overlay, {.starSize = 40, .at = {WORDS_LEFT + 98, -32}, .anchor = Anchor::LEFT});
 }
 
@@ -34,11 +39,20 @@ void BuildRow(SceneObject& root) {
     row.itemSpriteContainer = parts.tile.object.AddChild("Egg").Place({0, -41});
     row.itemSpriteContainer->scale = Vec2::All(0.86f);
 
-    row.itemEggValue = kit::Chip(parts.footer, {.name = "EggValue", .light = true, .size = {164, 31}, .at = {82, 0}, .anchor = Anchor::LEFT}).label;
-    row.itemLayTime = kit::Chip(parts.footer, {.name = "LayTime", .icon = "icons/clock", .light = true, .size = {88, 31},
-                                               .at = {212, 0}, .anchor = Anchor::LEFT}).label;
+    row.itemEggValue =
+        kit::Chip(parts.footer,
+                  {.name = "EggValue", .light = true, .size = {164, 31}, .at = {82, 0}, .anchor = Anchor::LEFT})
+            .label;
+    row.itemLayTime = kit::Chip(parts.footer, {.name = "LayTime",
+                                               .icon = "icons/clock",
+                                               .light = true,
+                                               .size = {88, 31},
+                                               .at = {212, 0},
+                                               .anchor = Anchor::LEFT})
+                          .label;
 
-    const kit::ButtonParts buy = kit::PriceButton(parts.slot, {.name = "BuyButton", .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
+    const kit::ButtonParts buy = kit::PriceButton(
+        parts.slot, {.name = "BuyButton", .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
     row.buyButton = buy.button;
     row.itemPrice = buy.label;
 
@@ -50,9 +64,11 @@ void BuildRow(SceneObject& root) {
 
 void BuildSelectEggDialog(SceneObject& root) {
     auto& dialog = root.Add<SelectEggDialog>();
-    SceneObject& body = kit::DialogFrame(root, {.title = "Select Egg", .spacing = 4, .onClose = SelectEggDialog::Hide}).body;
+    SceneObject& body =
+        kit::DialogFrame(root, {.title = "Select Egg", .spacing = 4, .onClose = SelectEggDialog::Hide}).body;
     kit::Label(body, {.text = "Who will hatch in this nest?", .style = kit::Type::NOTE});
-    const kit::ScrollListParts list = kit::ScrollList(body, {.name = "EggList", .height = LIST_HEIGHT});
+    const kit::ScrollListParts list =
+        kit::ScrollList(body, {.name = "EggList", .height = LIST_HEIGHT + kit::SpareHeight() * 0.8f});
     dialog.scrollRect = list.view;
     dialog.listItemContainer = list.content;
     dialog.layoutGroup = list.content.Get<LineLayout>();

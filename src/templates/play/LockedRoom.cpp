@@ -16,6 +16,22 @@ void AddTilted(SceneObject& overlay, const char* name, const char* art, float y,
     kit::Picture(overlay, {.name = name, .art = art, .at = {0, SHELVES_Y + y}}).Object().rotation = degrees;
 }
 
+/// What barred the room, thrown off as it is bought.
+ParticleSettings Debris(const char* art, int count, float size) {
+    return {.sprites = {art},
+            .burst = count,
+            .duration = 0.05f,
+            .area = {120, 300},
+            .lifetime = 1.1f,
+            .speed = {750, 1000},
+            .direction = {55, 125},
+            .size = size,
+            .rotation = {-25, 25},
+            .spin = {-260, 260},
+            .gravity = 3600,
+            .alphaOverLife = {{0.7f, 1}, {1, 0}}};
+}
+
 kit::ButtonParts AddBuyButton(SceneObject& card, const char* name, kit::Tone tone, float x, kit::Action onClick) {
     return kit::PriceButton(card, {.name = name,
                                    .tone = tone,
@@ -78,7 +94,9 @@ void AddLockedRoom(PlayView& view) {
     AddOffer(view, overlay);
 
     view.roomUnlockedParticles =
-        kit::Burst("RoomUnlocked", {kit::Particles::Ring(640), kit::Particles::Confetti(), kit::Particles::Stars(16)},
+        kit::Burst("RoomUnlocked",
+                   {kit::Particles::Ring(640), Debris("rooms/board", 2, 480), Debris("rooms/chain", 2, 520),
+                    Debris("rooms/padlock", 1, 189), kit::Particles::Confetti(), kit::Particles::Stars(16)},
                    Layers::FOREGROUND_TOP);
 }
 

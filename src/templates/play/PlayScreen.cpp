@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "templates/kit/Kit.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/play/Scenery.h"
 #include "templates/specials/SpecialTemplates.h"
 #include "ui/hud/BottomContent.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
@@ -82,6 +83,7 @@ SceneObject& AddSellButton(SceneObject& parent) {
 
 PlayView& AddPlayScreen(SceneObject& screen) {
     AddBackgrounds(screen);
+    AddScenery(screen);
 
     SceneObject& object = screen.AddChild("PlayView").Stretch();
     object.SetSortingLayer(Layers::HUD);

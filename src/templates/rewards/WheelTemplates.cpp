@@ -16,7 +16,7 @@ namespace henvale {
 
 namespace {
 
-constexpr Vec2 STAGE_SIZE{kit::Space::CONTENT_WIDTH, 640};
+constexpr Vec2 STAGE_SIZE{kit::Space::CONTENT_WIDTH, 664};
 /// From the middle of the stage.
 constexpr Vec2 AXLE{0, 14};
 
@@ -40,25 +40,31 @@ void BuildSlice(SceneObject& root) {
     SceneObject& anchor = root.AddChild("IconAnchor");
     slice.iconAnchor = anchor;
     slice.icon = kit::Picture(anchor, {.name = "Icon", .size = {84, 84}, .at = {0, 126}});
-    slice.titleText = kit::Label(anchor, {.name = "Prize", .style = kit::Type::COUNTER.Sized(30), .size = {128, 40}, .at = {0, 186}});
+    slice.titleText =
+        kit::Label(anchor, {.name = "Prize", .style = kit::Type::COUNTER.Sized(30), .size = {128, 40}, .at = {0, 186}});
 }
 
 void AddLights(SceneObject& axle) {
     constexpr float BULB_PITCH = 22.5f;
     const Keys blink{{0, 0}, {0.4f, BULB_PITCH, Ease::STEP}, {0.8f, 0, Ease::STEP}};
-    kit::Picture(axle, {.name = "Lights", .art = "wheel/bulbs_lit"}).Object()
+    kit::Picture(axle, {.name = "Lights", .art = "wheel/bulbs_lit"})
+        .Object()
         .Add<Animator>(ClipGraph(Clip().Loop().Rotation(Clip::SELF, blink)), Animator::Posing::COSMETIC);
 }
 
 Animator& AddPointer(SceneObject& axle) {
     SceneObject& pin = axle.AddChild("Pointer").Place({0, 266});
     kit::Picture(pin, {.name = "Flap", .art = "wheel/pointer", .at = {0, -16}});
-    static const auto graph = TriggerGraph("Click", Clip().Rotation(Clip::SELF, {{0, -24}, {0.18f, 0, Ease::OUT_BACK}}));
+    static const auto graph =
+        TriggerGraph("Click", Clip().Rotation(Clip::SELF, {{0, -24}, {0.18f, 0, Ease::OUT_BACK}}));
     return pin.Add<Animator>(graph, Animator::Posing::COSMETIC);
 }
 
 void AddWheel(SpinWheelDialog& dialog, SceneObject& body) {
-    SceneObject& axle = kit::Box(body, "Stage", STAGE_SIZE).AddChild("Axle").Place(AXLE);
+    const kit::ShowcaseParts stage =
+        kit::Showcase(body, {.name = "Stage", .tone = kit::Tone::PURPLE, .size = STAGE_SIZE});
+    stage.picture.Object().SetActive(false);
+    SceneObject& axle = stage.object.AddChild("Axle").Place(AXLE);
     kit::Picture(axle, {.name = "Stand", .art = "wheel/stand", .at = {0, -230}});
 
     auto& wheel = axle.Add<SpinWheelBehaviour>();
@@ -70,8 +76,10 @@ void AddWheel(SpinWheelDialog& dialog, SceneObject& body) {
     wheel.speedCurve = SpeedCurve();
 
     dialog.spinWheel = wheel;
-    dialog.collectRewardOverlay = kit::Picture(axle, {.name = "Highlight", .art = "wheel/slice_highlight", .at = {0, 120}}).Object();
-    wheel.disabledOverlay = kit::Picture(axle, {.name = "Veil", .art = "wheel/disc_plain", .color = INK.WithAlpha(0.55f)}).Object();
+    dialog.collectRewardOverlay =
+        kit::Picture(axle, {.name = "Highlight", .art = "wheel/slice_highlight", .at = {0, 120}}).Object();
+    wheel.disabledOverlay =
+        kit::Picture(axle, {.name = "Veil", .art = "wheel/disc_plain", .color = INK.WithAlpha(0.55f)}).Object();
     kit::Picture(axle, {.name = "Rim", .art = "wheel/rim"});
     AddLights(axle);
     wheel.pointer = AddPointer(axle);
@@ -86,19 +94,32 @@ void BuildSpinWheelDialog(SceneObject& root) {
     auto& dialog = root.Add<SpinWheelDialog>();
     dialog.rewardsData = DesignerTables::Get().wheelSlices;
     dialog.tempBackgroundMusic = Music("wheel");
-    const kit::DialogParts frame = kit::DialogFrame(root, {.title = "Lucky Wheel", .tone = kit::Tone::PURPLE, .spacing = kit::Space::GAP, .onClose = Bind(dialog, &SpinWheelDialog::OnBackPressed)});
+    const kit::DialogParts frame = kit::DialogFrame(root, {.title = "Lucky Wheel",
+                                                           .tone = kit::Tone::PURPLE,
+                                                           .spacing = kit::Space::GAP,
+                                                           .onClose = Bind(dialog, &SpinWheelDialog::OnBackPressed)});
     dialog.closeButton = frame.closeButton->Get<Button>();
 
     AddWheel(dialog, frame.body);
     dialog.refillTimerLabel = kit::Label(frame.body, {.name = "RefillTimer", .style = kit::Type::BODY});
-    const kit::ButtonParts spin = kit::VideoButton(frame.body, {.name = "SpinButton", .label = "SPIN!", .size = {360, 124}, .onClick = Bind(dialog, &SpinWheelDialog::OnRollPressed)});
+    const kit::ButtonParts spin =
+        kit::VideoButton(frame.body, {.name = "SpinButton",
+                                      .label = "SPIN!",
+                                      .size = {360, 124},
+                                      .onClick = Bind(dialog, &SpinWheelDialog::OnRollPressed)});
     dialog.spinButton = spin.button;
-    dialog.spinsLeftLabel = kit::Badge(spin.object, {.name = "SpinsLeft", .tilt = -8, .size = {80, 42}, .at = {-14, -8}, .anchor = Anchor::TOP_RIGHT}).label;
+    dialog.spinsLeftLabel =
+        kit::Badge(spin.object,
+                   {.name = "SpinsLeft", .tilt = -8, .size = {80, 42}, .at = {-14, -8}, .anchor = Anchor::TOP_RIGHT})
+            .label;
 }
 
 void BuildLeftMenuSpinWheelItem(SceneObject& root) {
     auto& item = root.Add<LeftMenuSpinWheelListItem>();
-    const kit::SideItemParts parts = kit::SideItem(root, {.icon = "icons/wheel", .tone = kit::Tone::PURPLE, .onClick = Bind(item, &LeftMenuSpinWheelListItem::OnCollectPressed)});
+    const kit::SideItemParts parts =
+        kit::SideItem(root, {.icon = "icons/wheel",
+                             .tone = kit::Tone::PURPLE,
+                             .onClick = Bind(item, &LeftMenuSpinWheelListItem::OnCollectPressed)});
     kit::PopIn(parts.disc.Object());
     kit::Wiggle(parts.icon.Object());
     parts.disc.Object().SetActive(false);
@@ -108,12 +129,22 @@ void BuildLeftMenuSpinWheelItem(SceneObject& root) {
 
 void BuildSpinwheelRow(SceneObject& root, std::function<void()> onPressed) {
     auto& row = root.Add<SpinwheelListItemBehaviour>();
-    const kit::ListRowParts card = kit::ListRow(root, {.icon = "icons/wheel", .title = "Lucky Wheel", .text = "Every spin wins a prize!", .tone = kit::Tone::PURPLE, .footerHeight = 32});
+    const kit::ListRowParts card = kit::ListRow(root, {.icon = "icons/wheel",
+                                                       .title = "Lucky Wheel",
+                                                       .text = "Every spin wins a prize!",
+                                                       .tone = kit::Tone::PURPLE,
+                                                       .footerHeight = 32});
     kit::Wiggle(card.tile.icon.Object());
-    row.refillTimeLeftLabel = kit::Label(card.footer, {.name = "RefillTimer", .style = kit::Type::NOTE.Coloured(kit::Palette::EMPHASIS), .align = Anchor::LEFT});
+    row.refillTimeLeftLabel = kit::Label(
+        card.footer,
+        {.name = "RefillTimer", .style = kit::Type::NOTE.Coloured(kit::Palette::EMPHASIS), .align = Anchor::LEFT});
     row.refillTimeLeftLabel->Object().Stretch();
 
-    const kit::ButtonParts open = kit::PriceButton(card.slot, {.name = "SpinWheelButton", .label = "Spin!", .secondLine = " ", .tone = kit::Tone::PURPLE, .onClick = std::move(onPressed)});
+    const kit::ButtonParts open = kit::PriceButton(card.slot, {.name = "SpinWheelButton",
+                                                               .label = "Spin!",
+                                                               .secondLine = " ",
+                                                               .tone = kit::Tone::PURPLE,
+                                                               .onClick = std::move(onPressed)});
     open.object.tag = "SpinWheelButton";
     row.openSpinwheelButton = open.face;
     row.spinsLeftLabel = open.secondLine;

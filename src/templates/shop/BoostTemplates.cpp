@@ -44,9 +44,9 @@ SceneObject& WatchButton(SceneObject& body, Dialog& dialog, float multiplier) {
 
 SceneObject& AddBoostEnabledPanel(SceneObject& showcase) {
     SceneObject& panel = showcase.AddChild("BoostEnabledPanel").Stretch();
-    SceneObject& banner = panel.AddChild("Banner").Place({0, 84}, {}, Anchor::BOTTOM);
+    SceneObject& banner = panel.AddChild("Banner").Place({0, 76}, {}, Anchor::BOTTOM);
     Ribbon(banner, {.text = "Boost is on!", .tone = Tone::GREEN, .scale = 0.9f});
-    Chip(banner, {.name = "TimeLeft", .icon = "icons/clock", .size = {260, 48}, .at = {0, -56}})
+    Chip(banner, {.name = "TimeLeft", .icon = "icons/clock", .size = {260, 48}, .at = {0, -62}})
         .label.Object()
         .Add<AdBoostTimeLeftLabel>();
     Emitter(panel, "Confetti", Particles::Confetti()).Object().SetActive(false);

@@ -63,8 +63,8 @@ void BuildPurchaseSheet(SceneObject& root) {
     SceneObject& body = DialogFrame(root, {.title = "Checkout", .tone = Tone::BLUE}).body;
 
     const ListRowParts product = ListRow(body.AddChild("Product"), {.height = 176, .tileSize = 144, .slotWidth = 130});
-    product.text.fontSize = Type::BODY.size;
-    product.text.alignment = Anchor::LEFT;
+    product.text.fontSize = Type::HEADING.size;
+    CentreWords(product, 112);
     sheet.productIcon = product.tile.icon;
     sheet.productTitle = product.title;
     sheet.productDescription = product.text;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/controls/GridLayout.h"
-#include "platform/scene/Screen.h"
 #include "templates/kit/Kit.h"
 #include "templates/rewards/WheelTemplates.h"
 #include "templates/shop/ShopRows.h"
@@ -30,15 +29,10 @@ henvale::Button& BrightWhileOpen(const TabParts& tab) {
     return tab.button;
 }
 
-/// The pages are laid out for the shortest screen.
-float SpareHeight() {
-    return Screen::Size().y - Screen::DESIGN_SIZE.y;
-}
-
 /// Fills the room that a tall screen leaves over, if that is enough for a picture.
-void AddBanner(SceneObject& list, const char* art, Tone tone) {
+void AddBanner(SceneObject& list, const char* art, Tone tone, float gap = Space::MARGIN) {
     constexpr float LOWEST_BANNER = 120;
-    const float height = SpareHeight() - Space::MARGIN;
+    const float height = SpareHeight() - gap;
     if (height < LOWEST_BANNER) return;
     Showcase(list, {.name = "Banner",
                     .art = art,
@@ -56,7 +50,10 @@ std::pair<Tab&, SceneObject&> AddPage(SceneObject& pages, const char* name) {
 }
 
 TabContentBehaviour& AddDealsPage(SceneObject& pages, ShopDialog& shop) {
-    const auto [tab, list] = AddPage<ShopDealsTabBehaviour>(pages, "DealsPage");
+    const auto [tab, page] = AddPage<ShopDealsTabBehaviour>(pages, "DealsPage");
+    // In a column of their own, since the tab reorders them.
+    SceneObject& list = Column(page, {.name = "Deals", .spacing = 8, .stretch = true});
+    AddBanner(page, "products/gift_open", Tone::PINK, 40);
     tab.cheapPackProductListItem = BuildPackRow(list.AddChild("CheapPackRow"), Tone::GREEN);
     tab.expensivePackProductListItem = BuildPackRow(list.AddChild("ExpensivePackRow"), Tone::PINK);
     tab.permanentDoubleDealListItem = BuildDealRow(list.AddChild("EggCookerRow"), Tone::BLUE, Type::NOTE);
@@ -82,7 +79,7 @@ TabContentBehaviour& AddCashPage(SceneObject& pages, ShopDialog& shop) {
     tab.itemContainer = grid;
     tab.rowTemplate = {"CashCard", BuildCashCard};
 
-    SceneObject& overlay = Column(list, {.name = "LoadOverlay", .spacing = Space::WIDE_GAP, .padding = {.top = 140}});
+    SceneObject& overlay = Column(list, {.name = "LoadOverlay", .spacing = Space::WIDE_GAP, .padding = {.top = 180}});
     Bob(Picture(Box(overlay, "Illustration", {420, 300}), {.art = "scenes/oops"}).Object());
     Label(overlay, {.text = "Waiting for the store...", .style = Type::HEADING});
     Paragraph(overlay, "It opens as soon as you are online.", {.style = Type::NOTE});
@@ -106,7 +103,7 @@ TabContentBehaviour& AddPrestigePage(SceneObject& pages) {
     Showcase(list, {.art = "scenes/prestige",
                     .tone = Tone::PURPLE,
                     .size = {Space::TAB_CONTENT_WIDTH, 330 + SpareHeight()},
-                    .artSize = {420, 300}});
+                    .artSize = Vec2{420, 300} * (1 + SpareHeight() / 1000)});
     const auto step = [&column = list](const char* icon, const char* title, const std::string& text) {
         ListRow(column.AddChild("Step"),
                 {.icon = icon, .title = title, .text = text, .tone = Tone::PURPLE, .slotWidth = 0})

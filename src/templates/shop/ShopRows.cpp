@@ -139,7 +139,8 @@ PackProductListItemBehaviour& BuildPackRow(SceneObject& row, Tone tone) {
 
 IAPListItemBehaviour& BuildDealRow(SceneObject& row, Tone tone, const TextStyle& descriptionStyle) {
     const ListRowParts parts = DealRow(row, {.tone = tone, .height = DEAL_HEIGHT, .tileSize = DEAL_TILE_SIZE});
-    Restyle(parts.text, descriptionStyle, Anchor::LEFT);
+    Restyle(parts.text, descriptionStyle, Anchor::TOP_LEFT);
+    CentreWords(parts, 112);
     IAPListItemBehaviour& item =
         AddProduct(row, PriceButton(parts.slot, {.name = "BuyButton", .size = PRICE_SIZE}), ROW_STICKER_AT);
     item.itemIcon = parts.tile.icon;
@@ -163,7 +164,8 @@ void BuildFreeCashRow(SceneObject& row, const MoneyValue& reward, Action onWatch
 void BuildHoursRow(SceneObject& row) {
     auto& item = row.Add<SoftProductListItemBehaviour>();
     const ListRowParts parts = DealRow(
-        row, {.text = "Paid out on the spot:", .tone = Tone::TEAL, .height = 204, .tileSize = 172, .footerHeight = 88});
+        row, {.text = "Paid out on the spot:", .tone = Tone::TEAL, .height = 204, .tileSize = 172, .footerHeight = 72});
+    CentreWords(parts, 150);
     item.hoursLabel = parts.title;
     item.itemIcon = parts.tile.icon;
     item.rewardLabel = AmountPill(parts.footer, {.size = {244, 64}, .at = {122, 0}, .anchor = Anchor::LEFT}).label;

@@ -59,6 +59,18 @@ BlockBarBehaviour& AddBlockBar(SceneObject& parent) {
     return bar;
 }
 
+/// The button is only ever disabled at the top level, where a price would mislead.
+void ShowMaxWhileDisabled(henvale::Button& button, SceneObject& price) {
+    SceneObject& max =
+        Label(*price.Parent(), {.name = "Max", .text = "MAX", .style = Type::COUNTER}).Object().Stretch();
+    max.SetActive(false);
+    button.onLook = [skin = button.onLook, price = Handle(price), max = Handle(max)](ControlLook look) {
+        skin(look);
+        price->SetActive(look != ControlLook::DISABLED);
+        max->SetActive(look == ControlLook::DISABLED);
+    };
+}
+
 void BuildUpgradeRow(SceneObject& row) {
     auto& item = row.Add<UpgradeListItemBehaviour>();
     const ListRowParts parts = DressRow(item, {.height = 160, .footerHeight = 28});
@@ -67,6 +79,7 @@ void BuildUpgradeRow(SceneObject& row) {
     item.itemLevelPanel = level.object;
     item.itemLevelText = level.label;
     item.blockBar = AddBlockBar(parts.footer);
+    ShowMaxWhileDisabled(*item.upgradeButton, item.itemPrice->Object());
 }
 
 void BuildMultiplierRow(SceneObject& row) {

@@ -28,12 +28,18 @@ QuestTaskProgressItemBehavior& AddQuestBar(SceneObject& column) {
 
 void BuildQuestTaskRow(SceneObject& root) {
     auto& row = root.Add<QuestTaskListItemBehavior>();
-    const kit::ListRowParts card = DressTaskRow(row, {.tone = kit::Tone::BLUE, .height = 120, .tileSize = 92, .slotWidth = 76, .footerHeight = 36});
+    const kit::ListRowParts card = DressTaskRow(
+        row, {.tone = kit::Tone::BLUE, .height = 120, .tileSize = 92, .slotWidth = 76, .footerHeight = 36});
     AddProgressBar(row, card);
 
     Image& box = kit::Picture(card.slot, {.name = "Checkbox", .art = "ui/well", .size = {64, 64}});
-    kit::Picture(box.Object(), {.name = "Tick", .art = "ui/tick", .color = kit::ShadesOf(kit::Tone::GREEN).light, .size = {72, 72}, .at = {4, 6}});
-    static const auto graph = FlagGraph("Complete", {.off = Clip().Scale("Tick", 0), .seconds = 0.4f, .ease = Ease::OUT_BACK});
+    kit::Picture(box.Object(), {.name = "Tick",
+                                .art = "ui/tick",
+                                .color = kit::ShadesOf(kit::Tone::GREEN).light,
+                                .size = {72, 72},
+                                .at = {4, 6}});
+    static const auto graph =
+        FlagGraph("Complete", {.off = Clip().Scale("Tick", 0), .seconds = 0.4f, .ease = Ease::OUT_BACK});
     box.Object().Add<Animator>(graph, Animator::Posing::COSMETIC);
     row.collectButton = box.Object().Add<Button>();
     row.collectButtonImage = box;
@@ -41,7 +47,11 @@ void BuildQuestTaskRow(SceneObject& root) {
 
 /// The boosts that quests can win, on either side of a trophy.
 void AddPrizes(SceneObject& body) {
-    SceneObject& showcase = kit::Showcase(body, {.art = "icons/trophy", .tone = kit::Tone::TEAL, .size = {kit::Space::CONTENT_WIDTH, 170}, .artSize = {130, 130}}).object;
+    SceneObject& showcase = kit::Showcase(body, {.art = "icons/trophy",
+                                                 .tone = kit::Tone::TEAL,
+                                                 .size = {kit::Space::CONTENT_WIDTH, 170},
+                                                 .artSize = {130, 130}})
+                                .object;
     kit::Bob(kit::Picture(showcase, {.art = "icons/boost_hatch_speed", .at = {-160, -6}}).Object(), 8, 1.9f);
     kit::Bob(kit::Picture(showcase, {.art = "icons/boost_awake_time", .at = {160, -6}}).Object(), 8, 2.5f);
 }
@@ -62,23 +72,33 @@ void BuildDailyQuestItem(SceneObject& root) {
 
     item.iconContainer = container;
     item.questProgressPanel = bars;
-    item.taskCounterText = kit::Chip(card, {.name = "Counter", .size = {52, 24}, .at = {0, 3}, .anchor = Anchor::BOTTOM}).label;
+    item.taskCounterText =
+        kit::Chip(card, {.name = "Counter", .size = {58, 28}, .at = {0, 3}, .anchor = Anchor::BOTTOM}).label;
     item.particleObject = kit::Emitter(root, "Twinkles", kit::Particles::Twinkles(kit::SIDE_ITEM_SIZE, 0.6f)).Object();
     item.notificationMarker = kit::Marker(root, {.at = {4, -4}, .anchor = Anchor::TOP_LEFT}).object;
 }
 
 void BuildDailyQuestDialog(SceneObject& root) {
     auto& dialog = root.Add<DailyQuestDialog>();
-    SceneObject& body = kit::DialogFrame(root, {.title = "Daily Quest", .tone = kit::Tone::RED, .spacing = kit::Space::GAP, .onClose = DailyQuestDialog::Hide}).body;
+    SceneObject& body = kit::DialogFrame(root, {.title = "Daily Quest",
+                                                .tone = kit::Tone::RED,
+                                                .spacing = kit::Space::GAP,
+                                                .onClose = DailyQuestDialog::Hide})
+                            .body;
     AddPrizes(body);
-    kit::Paragraph(body, "Finish them all to win a " + kit::Emphasised("boost for every hen") + "!", {.style = kit::Type::BODY.Sized(26)});
+    kit::Paragraph(body, "Finish them all to win a " + kit::Emphasised("boost for every hen") + "!",
+                   {.style = kit::Type::BODY.Sized(26)});
     dialog.listItemContainer = kit::Column(body, {.name = "List", .spacing = 4});
     dialog.listItemPrefab = {"QuestTaskRow", BuildQuestTaskRow};
 
     const kit::TagParts count = kit::Chip(body, {.name = "Count", .size = {340, 56}});
     dialog.countPanel = count.object;
     dialog.countText = count.label;
-    const kit::ButtonParts collect = kit::Button(body, {.name = "CollectButton", .label = "Collect reward", .size = {400, 112}, .onClick = Bind(dialog, &DailyQuestDialog::CollectQuestReward)});
+    const kit::ButtonParts collect =
+        kit::Button(body, {.name = "CollectButton",
+                           .label = "Collect reward",
+                           .size = {400, 112},
+                           .onClick = Bind(dialog, &DailyQuestDialog::CollectQuestReward)});
     kit::Throb(collect.object, 0.04f);
     dialog.completePanel = collect.object;
 }

@@ -5,7 +5,6 @@
 #include "core/records/TaskSaveData.h"
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/Screen.h"
 #include "progression/daily/DailyQuestManager.h"
 #include "progression/daily/TaskListDailyGiftBehavior.h"
 #include "progression/tasks/TaskManager.h"
@@ -39,7 +38,7 @@ Animator& AddNotDoneHint(const kit::ListRowParts& card) {
 /// The rows share out what a tall screen adds, so that a full list fills the dialog.
 float TaskRowHeight() {
     constexpr float MOST_ROWS = 7;
-    return Clamp(LOWEST_ROW + (Screen::Size().y - Screen::DESIGN_SIZE.y) / MOST_ROWS, LOWEST_ROW, TALLEST_ROW);
+    return Clamp(LOWEST_ROW + kit::SpareHeight() / MOST_ROWS, LOWEST_ROW, TALLEST_ROW);
 }
 
 void BuildTaskRow(SceneObject& root) {
@@ -50,8 +49,7 @@ void BuildTaskRow(SceneObject& root) {
                                                       .tileSize = std::min(height - 28, 112.0f),
                                                       .slotWidth = 150,
                                                       .footerHeight = 36});
-    // The title and the bar stay together in a taller row.
-    card.footer.Parent()->sizeDelta.y -= (height - LOWEST_ROW) * 0.75f;
+    kit::CentreWords(card, 90 + (height - LOWEST_ROW) / 4);
     AddProgressBar(row, card);
     row.taskRewardLabel =
         AddCollectButton(row, card, {.name = "CollectButton", .secondLine = "Collect", .size = {146, 96}, .sound = ""})

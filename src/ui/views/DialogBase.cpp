@@ -16,6 +16,7 @@ void DialogBase::OnOpened() {
 
 void DialogBase::OnClosed() {
     PlaySound(closeSound);
+    if (closeEffect) closeEffect();
     if (AudioController* audio = AudioController::Instance()) {
         if (dampenGameSounds) audio->SetDampenGameSounds(false);
         if (tempBackgroundMusic) audio->StopTemporaryMusic();

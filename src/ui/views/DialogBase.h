@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "ui/views/ViewBase.h"
@@ -12,6 +13,8 @@ struct MusicTrackData;
 class DialogBase : public ViewBase {
 public:
     const AudioEventData* closeSound = nullptr;
+    /// Leaves something behind to fade out, since the dialog itself goes at once.
+    std::function<void()> closeEffect;
     /// Replaces the main music while the dialog is open.
     const MusicTrackData* tempBackgroundMusic = nullptr;
     bool dampenGameSounds = false;

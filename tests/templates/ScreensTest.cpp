@@ -1,0 +1,249 @@
+// Opens every screen with the smallest and the largest amounts, on a short and on a tall phone, and measures what is on
+// it. With HENVALE_SHOTS set to a folder, it also leaves a picture of each there.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/data/ItemDatabase.h"
+#include "core/records/AbilityReward.h"
+#include "farm/rooms/RoomBrowser.h"
+#include "platform/graphics/Text.h"
+#include "platform/input/Pointer.h"
+#include "progression/boosts/TimedGiftDialog.h"
+#include "progression/missions/StartMissionDialog.h"
+#include "progression/rewards/CollectRewardDialog.h"
+#include "progression/rewards/PrestigeStartDialog.h"
+#include "services/ads/LoadDialog.h"
+#include "support/Shopping.h"
+#include "templates/kit/Theme.h"
+#include "ui/dialogs/DisabledDialog.h"
+#include "ui/dialogs/ErrorDialog.h"
+#include "ui/dialogs/RateAppDialog.h"
+#include "ui/shop/GoToShopPopupDialog.h"
+
+namespace henvale {
+namespace {
+
+constexpr float SMALLEST_TAG = 18;
+constexpr float SMALLEST_BODY_TEXT = 22;
+/// Text with so many words is read, and not just glanced at.
+constexpr int WORDS_OF_BODY_TEXT = 4;
+constexpr float ROUNDING = 0.5f;
+/// Shown as "2.147B".
+constexpr int MOST = 2'147'400'000;
+constexpr float MOST_MONEY = MOST;
+/// Over a hundred resets' worth.
+constexpr float MOST_PRESTIGE = 56'789;
+
+Farm Pauper() {
+    return Farm().WithHen(0).WithEgg(1);
+}
+
+/// Every room, offer and ability at once, with each level close to its top.
+Farm Tycoon() {
+    const ItemDatabase& items = ItemDatabase::Get();
+    Farm farm = RegularCustomer().WithRooms(Room::ROOM_COUNT);
+    farm.WithMoney(MOST_MONEY).WithMoney(MOST_MONEY, Currency::HARD).WithMoney(MOST_PRESTIGE, Currency::PRESTIGE);
+    for (int ability = 0; ability < Count(items.abilityTypes); ++ability) farm.WithAbility(ability, 99);
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        farm.WithManager(room % Count(items.roomManagers), room);
+        for (int slot = 0; slot < Room::SLOT_COUNT; ++slot) {
+            farm.WithNestLevel(slot, ItemSlot::MAX_UPGRADE_LEVEL - 99 * slot, room);
+            if (slot != 4) farm.WithHen(slot, static_cast<ChickType>((room + slot) % Count(items.chickTypes)), room);
+        }
+    }
+    return farm.WithNestLevel(4, ItemSlot::MAX_UPGRADE_LEVEL).With([](GameState& state) {
+        GameStatistics& totals = state.statistics;
+        totals.lifetimeSoftMoneyEarned = totals.lifetimeSoftMoneySpent = MOST_MONEY;
+        totals.lifetimeHardMoneyEarned = totals.lifetimeHardMoneySpent = MOST_MONEY;
+        totals.softMoneyEarnedSinceLastPrestige = MOST_MONEY;
+        totals.lifetimeEggsSold = totals.lifetimeRoastsSold = MOST;
+        totals.lifetimePlayTime = TimeSpan::FromHours(9999);
+        for (UpgradeItem& upgrade : state.upgrades) upgrade.currentLevel = upgrade.type->maxLevel - 1;
+        state.upgrades.back().currentLevel += 1;
+        state.missionData = {99, 99, 99, 99, 99, 99};
+    });
+}
+
+using Step = std::function<void(Driver&)>;
+
+Step Tap(const char* target) {
+    return [target](Driver& game) { TapAndSettle(game, target); };
+}
+
+Step Wait(double seconds) {
+    return [seconds](Driver& game) { game.Wait(seconds); };
+}
+
+template <class Dialog>
+void Show(Driver& game) {
+    Dialog::Show();
+    game.Wait(0.5);
+}
+
+Step ShowMission(int index) {
+    return [index](Driver& game) {
+        StartMissionDialog::SetItem(&ItemDatabase::Get().tempMissions.at(index));
+        Show<StartMissionDialog>(game);
+    };
+}
+
+void OfferTheBalance(Driver& game) {
+    auto reward = std::make_shared<RewardItem>(MoneyValue{Currency::SOFT, std::max(1.0f, game.Money())});
+    reward->canDoubleWithAd = true;
+    CollectRewardDialog::SetRewardItem(reward);
+    Show<CollectRewardDialog>(game);
+}
+
+void OfferAnAbility(Driver& game) {
+    CollectRewardDialog::SetRewardItem(std::make_shared<AbilityReward>(ItemDatabase::Get().abilityTypes.back(), 3),
+                                       true);
+    Show<CollectRewardDialog>(game);
+}
+
+/// The gift and the wheel come and go, and seldom at the same time.
+void ShowEveryOffer(Driver& game) {
+    game.WaitFor("SpinWheelItem/Disc", 2min);
+    game.Get("TimedGiftItem").FindChild("Disc")->SetActive(true);
+    game.Wait(0.5);
+}
+
+void RevealDeveloperButton(Driver& game) {
+    for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
+}
+
+struct Route {
+    const char* name;
+    /// What must be in sight at the end.
+    const char* goal;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.name;
+}
+
+// clang-format off
+const Route ROUTES[] = {
+    {"Barn", "SellAllButton", {Wait(3)}},
+    {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
+    {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
+    {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
+    {"Kitchen", "RoomTitle", {Tap("Room1")}},
+    {"Laboratory", "RoomTitle", {Tap("Room2")}},
+    {"FineBarn", "RoomTitle", {Tap("Room3")}},
+    {"FineKitchen", "RoomTitle", {Tap("Room4")}},
+    {"FineLab", "RoomTitle", {Tap("Room5")}},
+    {"SuperiorBarn", "RoomTitle", {Tap("Room6")}},
+    {"SelectEgg", "EggList", {Tap("Nest4")}},
+    {"Manager", "HireButton", {Tap("RoomManagerButton")}},
+    {"Deals", "DealsPage", {Tap("ShopButton"), Tap("DealsTab")}},
+    {"Cash", "CashPage", {Tap("ShopButton"), Tap("CashTab")}},
+    {"CashOffline", "LoadOverlay", {[](Driver& game) { game.SetOnline(false); game.Restart(); }, Wait(1), Tap("ShopButton"), Tap("CashTab")}},
+    {"Coins", "CoinsPage", {Tap("ShopButton"), Tap("CoinsTab")}},
+    {"PrestigePage", "PrestigePage", {Tap("ShopButton"), Tap("PrestigeTab")}},
+    {"Checkout", "ConfirmButton", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton")}},
+    {"Purchased", "HardAmount", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton"), Tap("ConfirmButton"), Wait(2)}},
+    {"ShortOfCash", "GoToShopButton", {Show<GoToShopPopupDialog>}},
+    {"Upgrades", "UpgradeRow", {Tap("UpgradesButton")}},
+    {"Tasks", "TaskRow", {Tap("TasksButton")}},
+    {"DailyQuest", "QuestTaskRow", {Tap("DailyQuestItem")}},
+    {"Wheel", "SpinButton", {Tap("ShopButton"), Tap("DealsTab"), Tap("SpinWheelButton")}},
+    {"AdBoost", "WatchAdButton", {Tap("AdBoostPanel")}},
+    {"TimedGift", "WatchAdButton", {Show<TimedGiftDialog>}},
+    {"WrappedReward", "RevealButton", {OfferTheBalance}},
+    {"Reward", "WatchAdButton", {OfferTheBalance, Tap("RevealButton"), Wait(3)}},
+    {"AbilityReward", "Description", {OfferAnAbility}},
+    {"Menu", "SettingsButton", {Tap("MenuButton")}},
+    {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
+    {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
+    {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
+    {"Developer", "ResetGameButton", {Tap("MenuButton"), RevealDeveloperButton, Tap("DeveloperButton")}},
+    {"Prestige", "Held", {Tap("MenuButton"), Tap("PrestigeButton")}},
+    {"PrestigeStart", "WatchAdButton", {Show<PrestigeStartDialog>}},
+    {"Rate", "SubmitButton", {Show<RateAppDialog>}},
+    {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
+    {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
+    {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
+    {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
+    {"Disabled", "Illustration", {Show<DisabledDialog>}},
+    {"AdLoading", "DialogText", {Show<LoadDialog>, Wait(1)}},
+    {"Video", "SkipButton", {Tap("AdBoostPanel"), Tap("WatchAdButton"), Wait(3)}},
+    {"Boosted", "Banner", {Tap("AdBoostPanel"), Tap("WatchAdButton"), Wait(6)}},
+    {"WelcomeBack", "TimeAway", {[](Driver& game) { game.Wait(7); game.Background(30h); }, Wait(1)}},
+    {"HyperactiveStart", "StartButton", {ShowMission(0)}},
+    {"HuntStart", "StartButton", {ShowMission(1)}},
+    {"BoomStart", "StartButton", {ShowMission(2)}},
+    {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
+    {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
+    {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
+};
+// clang-format on
+
+std::string Describe(const SceneObject& object) {
+    return object.Parent() ? object.Parent()->name + '/' + object.name : object.name;
+}
+
+void CheckText(const Text& text, std::vector<std::string>& flaws) {
+    const std::string words = text.PlainText();
+    if (words.find_first_not_of(' ') == std::string::npos) return;
+    const bool isBody = std::ranges::count(words, ' ') + 1 >= WORDS_OF_BODY_TEXT && !text.outlined;
+    const float size = text.FittedFontSize();
+    if (text.Overflows()) flaws.push_back(fmt::format("{} \"{}\" overflows", Describe(text.Object()), words));
+    if (size + ROUNDING < (isBody ? SMALLEST_BODY_TEXT : SMALLEST_TAG)) {
+        flaws.push_back(fmt::format("{} \"{}\" is of size {:.0f}", Describe(text.Object()), words, size));
+    }
+}
+
+void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
+    const Insets& insets = item.graphic->touchInsets;
+    const Vec2 size = item.rect.Size() - Vec2{insets.left + insets.right, insets.top + insets.bottom};
+    if (!item.rect.IsEmpty() && std::min(size.x, size.y) + ROUNDING < kit::Space::TOUCH) {
+        flaws.push_back(fmt::format("{} is a target of {} x {}", Describe(item.graphic->Object()), size.x, size.y));
+    }
+}
+
+/// Takes in the rows that a list has scrolled out of view as well.
+std::vector<std::string> FlawsOnScreen() {
+    std::vector<std::string> flaws;
+    DrawList list;
+    for (const DrawItem& item : list.Collect()) {
+        const SceneObject& object = item.graphic->Object();
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
+        if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
+        if (object.name == "Ribbon" || object.name == "Panel") {
+            const Rect rect = object.ScreenRect();
+            if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
+                flaws.push_back(Describe(object) + " leaves the screen");
+        }
+    }
+    return flaws;
+}
+
+class Screens : public testing::TestWithParam<Route> {};
+
+TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
+    const Route& route = GetParam();
+    for (const bool rich : {false, true}) {
+        for (const float height : {1280.0f, 1600.0f}) {
+            const std::string name = fmt::format("{}-{}-{}", route.name, rich ? "rich" : "poor", height);
+            SCOPED_TRACE(name);
+            Driver game{rich ? Tycoon() : Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+            game.Wait(OFFERS_START);
+            for (const Step& step : route.steps) step(game);
+
+            if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
+            EXPECT_TRUE(game.IsVisible(route.goal));
+            EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << fmt::format("{}", fmt::join(FlawsOnScreen(), "\n"));
+            EXPECT_THAT(game.Errors(), testing::IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(ROUTES), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace henvale
