@@ -58,7 +58,9 @@ std::optional<Wish> Builder::Appraise(int slot) {
     const SceneObject* nest = Look().Find("Nest" + std::to_string(slot));
     const SceneObject* stars = nest ? Look().Find("Stars", nest) : nullptr;
     if (!stars) return std::nullopt;
-    notes.Here().stars.at(slot) = stars->Get<StarViewBehaviour>()->Level();
+    const int starCount = stars->Get<StarViewBehaviour>()->Level();
+    if (starCount > notes.Here().BestStars()) notes.cashForUpgrades = 0;  // A finer hen has her own multipliers.
+    notes.Here().stars.at(slot) = starCount;
 
     const std::optional<double> price = Look().Amount(Look().Find("UpgradeButton", nest));
     if (!price) return std::nullopt;

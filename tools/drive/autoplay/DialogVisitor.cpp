@@ -14,7 +14,13 @@ constexpr double RESET_GAIN = 2;
 /// ...unless the last room is next.
 constexpr int ROOMS_TOO_MANY_TO_RESET = Room::ROOM_COUNT - 1;
 constexpr int SCROLLS_THROUGH_UPGRADES = 3;
-constexpr double CASH_PER_MANAGER_PRICE = 1.5;
+
+// How many times its price the purse must hold before a thing is bought: the smaller the gain, the more.
+constexpr double BEST_BUY = 1;
+constexpr double MANAGER_BUY = 3;
+constexpr double GOOD_BUY = 6;
+constexpr double FAIR_BUY = 10;
+constexpr double LUXURY = 30;
 
 /// In the order in which a nest's stars unlock them.
 constexpr std::array HENS{"White",  "Green",    "Brown",   "Blue", "Red",    "Silver",
@@ -130,8 +136,8 @@ bool DialogVisitor::OpenTimedGift() {
 
 bool DialogVisitor::HireManager() {
     SceneObject* hire = Find("HireButton");
-    const double cashWanted = Look().Amount(hire).value_or(Notebook::NEVER) * CASH_PER_MANAGER_PRICE;
-    notes.Here().managerPrice = cashWanted;
+    const double cashWanted = Look().Amount(hire).value_or(Notebook::NEVER) * MANAGER_BUY;
+    notes.Here().cashForManager = cashWanted;
     return notes.shownRoom == notes.HomeRoom() && Look().Cash() >= cashWanted && hand.Tap(hire);
 }
 
@@ -142,11 +148,12 @@ double DialogVisitor::CashWantedFor(const SceneObject& row) const {
     const std::string words = Look().Text(&row);
     const auto mentions = [&words](std::string_view word) { return words.find(word) != std::string::npos; };
 
-    // The smaller the gain, the fuller the purse has to be.
-    if (row.name.starts_with("UpgradeRow")) return price * (mentions("profit") ? 3 : mentions("tap power") ? 4 : 20);
+    if (row.name.starts_with("UpgradeRow")) {
+        return price * (mentions("profit") ? GOOD_BUY : mentions("tap power") ? FAIR_BUY : LUXURY);
+    }
     const int finest = std::min(notes.rooms.at(notes.HomeRoom()).BestStars(), Count(HENS) - 1);
-    if (mentions("All Hens") || mentions(HENS.at(finest))) return price;
-    return finest > 0 && mentions(HENS.at(finest - 1)) ? price * 2 : price * 10;
+    const bool doublesMostProfits = mentions("All Hens") || mentions(HENS.at(finest));
+    return price * (doublesMostProfits ? BEST_BUY : FAIR_BUY);
 }
 
 bool DialogVisitor::BuyUpgrades() {

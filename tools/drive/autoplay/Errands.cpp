@@ -21,7 +21,7 @@ bool Errands::OpenRewards() {
 bool Errands::SpendCash() {
     const double cash = Look().Cash();
     const bool atHome = notes.shownRoom == notes.HomeRoom();
-    if (atHome && cash >= notes.Here().managerPrice && _manager.Take(hand) && hand.Tap("RoomManagerButton")) {
+    if (atHome && cash >= notes.Here().cashForManager && _manager.Take(hand) && hand.Tap("RoomManagerButton")) {
         return true;
     }
     return cash >= notes.cashForUpgrades && _upgrades.Take(hand) && hand.Tap("UpgradesButton");

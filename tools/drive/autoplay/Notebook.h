@@ -27,7 +27,7 @@ struct Notebook {
         std::array<int, Room::SLOT_COUNT> stars{};
         int hens = 0;
         double eggPrice = 0;      ///< Of the cheapest egg.
-        double managerPrice = 0;  ///< In cash.
+        double cashForManager = 0;  ///< The least cash at which the next manager is worth hiring.
         double visitedAt = 0;
 
         int BestStars() const;
