@@ -51,6 +51,8 @@ def play(drive, seed, hours):
             for milestone in sitting.get("milestones", []):
                 run.milestones.setdefault(milestone["what"], start + milestone["at"])
             run.samples += [{**sample, "at": start + sample["at"]} for sample in sitting.get("samples", [])]
+            reached = ", ".join(what for what, at in run.milestones.items() if at >= start)
+            print(f"Seed {seed}, hour {start // HOUR + 1}: {reached}", file=sys.stderr)
             if not sitting["ok"] or LAST_MILESTONE in run.milestones:
                 break
             ask("restart 0")

@@ -7,7 +7,7 @@ namespace henvale {
 namespace {
 
 /// A special egg's prize grows with the farm's earnings, so this sets the pace of the whole game (docs/pacing.md).
-constexpr float SPECIAL_EGG_SECONDS = 120;
+constexpr float SPECIAL_EGG_SECONDS = 180;
 
 }  // namespace
 

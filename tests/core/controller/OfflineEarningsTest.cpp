@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
 #include "platform/scene/Engine.h"
 #include "support/Farm.h"
@@ -10,8 +13,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A blue hen lays an egg worth 20 every five seconds.
-constexpr float PER_SECOND = 4;
+constexpr ChickType HEN = ChickType::DIAMOND;
+
+/// What she lays in that time, in whole coins.
+float Laid(float seconds) {
+    const ChickData& hen = ItemDatabase::Get().chickTypes.at(static_cast<std::size_t>(HEN));
+    return std::round(seconds * hen.eggValue.amount / hen.layEggFreq);
+}
 
 /// One hen, with the cooldown of the launch over and nothing in the pile or the wallet.
 class TimeAway : public testing::Test {
@@ -39,7 +47,7 @@ protected:
         EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
     }
 
-    Driver game{Farm().WithHen(0, ChickType::BLUE).With([](GameState& s) {
+    Driver game{Farm().WithHen(0, HEN).With([](GameState& s) {
         s.statistics.freeAdSkips = 99;
         s.statistics.lifetimePlayTime = TimeSpan::FromMinutes(2);
     })};
@@ -49,7 +57,7 @@ TEST_F(TimeAway, AShortAbsenceIsPaidWithoutADialogOrNotAtAll) {
     game.Background(9s);
     EXPECT_EQ(game.Money(), 0);
     game.Background(11s);
-    EXPECT_EQ(game.Money(), 11 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), Laid(11), 1);
     EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
     EXPECT_EQ(game.State().statistics.lifetimeOfflineEarnings, 0);
 }
@@ -58,14 +66,14 @@ TEST_F(TimeAway, TenMinutesPayWhatTheHenLaid) {
     game.Background(10min);
     EXPECT_EQ(game.Money(), 0);
     Collect("CollectButton");
-    EXPECT_EQ(game.Money(), 600 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), Laid(600), 1);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST_F(TimeAway, AVideoDoublesIt) {
     game.Background(10min);
     Collect("WatchAdButton");
-    EXPECT_EQ(game.Money(), 2 * 600 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), 2 * Laid(600), 2);
     EXPECT_EQ(game.State().statistics.lifetimeOfflineEarnings, game.Money());
 }
 
@@ -73,7 +81,7 @@ TEST_F(TimeAway, AFailedVideoPaysItPlain) {
     game.SetAds(AdCondition::FAIL);
     game.Background(10min);
     Collect("WatchAdButton");
-    EXPECT_EQ(game.Money(), 600 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), Laid(600), 1);
 }
 
 TEST_F(TimeAway, AClockTurnedBackPaysNothing) {
@@ -87,7 +95,7 @@ TEST_F(TimeAway, AHenEarnsUntilSheFallsAsleep) {
     const float awakeSeconds = game.Slot(0).item()->type->sleepDelayMinutes * 60;
     game.Restart(24h);
     EXPECT_TRUE(game.Slot(0).item()->state.sleeping);
-    EXPECT_NEAR(Offered(), awakeSeconds * PER_SECOND, 15 * PER_SECOND);
+    EXPECT_NEAR(Offered(), Laid(awakeSeconds), Laid(15));
 }
 
 TEST_F(TimeAway, ASecondReturnWithinTheCooldownPaysNothing) {
@@ -105,25 +113,25 @@ TEST_F(TimeAway, UncollectedEarningsSurviveAnotherAbsenceAndQuitting) {
     game.Wait(7s);
     Settle();
     game.Background(3min);
-    EXPECT_EQ(Offered(), 480 * PER_SECOND);
+    EXPECT_NEAR(Offered(), Laid(480), 1);
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "OfflineEarningsDialog"));
 
     game.Restart();
-    EXPECT_EQ(game.Money(), 480 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), Laid(480), 1);
 }
 
 TEST_F(TimeAway, UncollectedEarningsSurviveTheAppsDeath) {
     game.Background(5min);
     game.GetEngine().EnterBackground();
     game.Kill();
-    EXPECT_EQ(game.Money(), 300 * PER_SECOND);
+    EXPECT_NEAR(game.Money(), Laid(300), 1);
 }
 
 TEST_F(TimeAway, CountsFromLeavingWhenTheAppIsClosedLater) {
     game.GetEngine().EnterBackground();
     game.device.clock.Advance(TimeSpan::FromMinutes(10));
     game.Restart();
-    EXPECT_NEAR(Offered(), 600 * PER_SECOND, 5 * PER_SECOND);
+    EXPECT_NEAR(Offered(), Laid(600), Laid(5));
 }
 
 }  // namespace

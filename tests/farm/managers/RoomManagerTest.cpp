@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
 #include "platform/controls/Button.h"
 #include "support/Farm.h"
@@ -25,7 +26,7 @@ TEST(RoomManager, IsHiredForHardCurrencyAndTapsARoomThatIsNotShown) {
     EXPECT_EQ(game.Money(Currency::HARD), 0);
     EXPECT_FALSE(game.Sees("FOR HIRE"));
     EXPECT_FALSE(game.Get<Button>("HireButton").interactable);
-    EXPECT_TRUE(game.Sees("TAP RATE :  3/s"));
+    EXPECT_TRUE(game.Sees(fmt::format("TAP RATE :  {}/s", Game::Items().roomManagers.front().tapFrequency)));
 
     game.Back();
     game.Wait(0.5s);

@@ -170,7 +170,7 @@ std::unique_ptr<Driver> ComeToLine(const LineCase& lineCase, const DriverOptions
     if (lineCase.arrange) lineCase.arrange(farm);
     auto game = lineCase.line == START ? std::make_unique<Driver>(options) : std::make_unique<Driver>(farm, options);
     if (lineCase.trigger) lineCase.trigger(*game);
-    Pupil::AwaitStep(*game, 90s);
+    Pupil::AwaitStep(*game, Game::Economy().specialEggSpawnDelay + 30);
     return game;
 }
 

@@ -140,7 +140,7 @@ TEST(QuestManager, AGoldenEggWaitsUntilTheFarmIsInView) {
 TEST(QuestManager, AHeldBackSpecialEggWaitsForTheLastLinesReward) {
     const auto game = ComeToLine(LineCases()[QuestLine::NEW_EGG]);
     Forget(QuestLine::SPECIAL_EGG);
-    game->WaitUntil([] { return *PlayView::startDelayedEggQuest; }, 90s);
+    game->WaitUntil([] { return *PlayView::startDelayedEggQuest; }, Game::Economy().specialEggSpawnDelay + 30);
     Pupil::FinishLine(*game);
     game->Wait(2s);
     EXPECT_FALSE(TutorialStepOverlay::IsOpen());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/controller/Game.h"
+#include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
 #include "platform/controls/Button.h"
 #include "platform/graphics/Image.h"
@@ -53,7 +54,10 @@ TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
 }
 
 TEST(Upgrades, AMultiplierRowClimbsItsLadderInPlace) {
-    Driver game{Farm().WithMoney(5 + 10 + 25, Currency::HARD)};
+    Driver game{Farm()};
+    for (const IAPMultiplierData& level : Game::Items().profitMultiplierUpgrades) {
+        if (level.chickenTypeEffectIndex == 0) game.State().hardMoneyAmount.amount += level.price.amount;
+    }
     TapAndSettle(game, "UpgradesButton");
     auto& whiteHens = NthRow<UpgradeMultiplierListItemBehaviour>(game, 1);
     game.Drag(Vec2{300, 400}, {0, 400});

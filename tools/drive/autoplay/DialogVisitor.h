@@ -39,7 +39,7 @@ private:
     bool _servedOnce = false;  ///< In this dialog.
     int _scrolls = 0;          ///< In this dialog.
     bool _frameRateChecked = false;
-    Habit _optionalVideo{300};
+    Habit _optionalVideo{600};
     Habit _wheel{900};
     Habit _prestigeOffer{60};
 };
