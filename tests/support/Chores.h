@@ -26,6 +26,7 @@ inline void OpenSpecialEgg(Driver& game) {
 /// A little of everything that tasks ask for, by touch, on a `FarmForChores`: it buys a hen (white or green, by
 /// turns), taps the others, sells the pile, roasts the new hen and opens the special egg if there is one.
 inline void DoChores(Driver& game, int round) {
+    game.Controller().economy.specialEggSpawnDelay = 60;  // One every third round, whatever the game's own pace.
     game.Wait(0.5s);
     TapAndSettle(game, "Nest8");
     const std::string buy = "EggRow" + std::to_string(round % 2) + "/BuyButton";

@@ -11,6 +11,8 @@ namespace {
 constexpr double ROOM_EFFORT_SHARE = 0.15;
 /// A hen pays at once, where a level is only a step towards one.
 constexpr double HEN_EFFORT_SHARE = 0.3;
+/// A star that unlocks a kind of hen never yet owned is wanted more than it pays.
+constexpr double NOVELTY_EFFORT_SHARE = 0.35;
 /// It is not worth changing rooms for a buy that is less than this much better.
 constexpr double WORTH_THE_WALK = 1.5;
 /// Levels go five at a time in the Barn's early days, and then a star's worth.
@@ -59,7 +61,7 @@ std::optional<Wish> Builder::Appraise(int slot) {
     const SceneObject* stars = nest ? Look().Find("Stars", nest) : nullptr;
     if (!stars) return std::nullopt;
     const int starCount = stars->Get<StarViewBehaviour>()->Level();
-    if (starCount > notes.Here().BestStars()) notes.cashForUpgrades = 0;  // A finer hen has her own multipliers.
+    if (starCount > notes.FinestHen()) notes.cashForUpgrades = 0;  // A finer hen has her own multipliers.
     notes.Here().stars.at(slot) = starCount;
 
     const std::optional<double> price = Look().Amount(Look().Find("UpgradeButton", nest));
@@ -70,7 +72,9 @@ std::optional<Wish> Builder::Appraise(int slot) {
     const double done = Glance::ReadAmount(progress).value_or(0);
     const double needed = Glance::ReadAmount(progress.substr(progress.find('/') + 1)).value_or(0);
     const double perPress = Look().Amount(Look().Find("MultiplierButton")).value_or(1);
-    return Wish{notes.shownRoom, *price, *price * std::max(1.0, (needed - done) / perPress)};
+    const double toNextStar = *price * std::max(1.0, (needed - done) / perPress);
+    const bool leads = starCount >= notes.FinestHen();
+    return Wish{notes.shownRoom, *price, leads ? toNextStar * NOVELTY_EFFORT_SHARE : toNextStar};
 }
 
 bool Builder::UpgradeNests() {

@@ -151,7 +151,7 @@ double DialogVisitor::CashWantedFor(const SceneObject& row) const {
     if (row.name.starts_with("UpgradeRow")) {
         return price * (mentions("profit") ? GOOD_BUY : mentions("tap power") ? FAIR_BUY : LUXURY);
     }
-    const int finest = std::min(notes.rooms.at(notes.HomeRoom()).BestStars(), Count(HENS) - 1);
+    const int finest = std::min(notes.FinestHen(), Count(HENS) - 1);
     const bool doublesMostProfits = mentions("All Hens") || mentions(HENS.at(finest));
     return price * (doublesMostProfits ? BEST_BUY : FAIR_BUY);
 }

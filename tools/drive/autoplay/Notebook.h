@@ -26,7 +26,7 @@ struct Notebook {
         Wish wish;
         std::array<int, Room::SLOT_COUNT> stars{};
         int hens = 0;
-        double eggPrice = 0;      ///< Of the cheapest egg.
+        double eggPrice = 0;        ///< Of the cheapest egg.
         double cashForManager = 0;  ///< The least cash at which the next manager is worth hiring.
         double visitedAt = 0;
 
@@ -44,6 +44,8 @@ struct Notebook {
     int RoomsOwned() const;
     /// The room with the finest hens, where taps pay best.
     int HomeRoom() const;
+    /// As the number of stars that she takes.
+    int FinestHen() const { return rooms.at(HomeRoom()).BestStars(); }
     /// The best buy among the rooms owned and the next one.
     const Wish& BestWish() const;
 };
