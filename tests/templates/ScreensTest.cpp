@@ -223,6 +223,13 @@ std::vector<std::string> FlawsOnScreen() {
     return flaws;
 }
 
+void Inspect(Driver& game, const std::string& name, const char* goal) {
+    if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
+    EXPECT_TRUE(game.IsVisible(goal));
+    EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 class Screens : public testing::TestWithParam<Route> {};
 
 TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
@@ -234,13 +241,15 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
             Driver game{rich ? Tycoon() : Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
             game.Wait(OFFERS_START);
             for (const Step& step : route.steps) step(game);
-
-            if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
-            EXPECT_TRUE(game.IsVisible(route.goal));
-            EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << fmt::format("{}", fmt::join(FlawsOnScreen(), "\n"));
-            EXPECT_THAT(game.Errors(), testing::IsEmpty());
+            Inspect(game, name, route.goal);
         }
     }
+}
+
+TEST(LoaderScreen, CanBeRead) {
+    Driver game{{.conditions = {.ads = AdCondition::SLOW}, .passLoader = false}};
+    game.Wait(5);
+    Inspect(game, "Loader", "LoadBar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(ROUTES), testing::PrintToStringParamName());

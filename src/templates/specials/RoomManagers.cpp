@@ -17,11 +17,15 @@ void BuildRoomManagerButton(SceneObject& root) {
     const kit::TileParts tile = kit::Tile(root, {.tone = kit::Tone::TEAL, .size = root.sizeDelta.x});
     tile.icon.Object().Place({0, 2}, {82, 82});
     slot.managerIcon = tile.icon;
-    slot.slotEmptyText =
-        kit::Badge(root, {.name = "Vacancy", .text = "HIRE", .tone = kit::Tone::ORANGE, .size = {76, 32}, .at = {0, 6}, .anchor = Anchor::BOTTOM})
-            .object;
+    slot.slotEmptyText = kit::Badge(root, {.name = "Vacancy",
+                                           .text = "HIRE",
+                                           .tone = kit::Tone::ORANGE,
+                                           .size = {76, 32},
+                                           .at = {0, 6},
+                                           .anchor = Anchor::BOTTOM})
+                             .object;
 
-    slot.notificationMarker = kit::Marker(root, {.at = {8, -8}, .anchor = Anchor::TOP_LEFT}).object;
+    slot.notificationMarker = kit::Marker(root, {.at = {4, -18}, .anchor = Anchor::TOP_LEFT}).object;
     slot.notificationMarker->Add<NotificationsMarkerBehaviour>().appearSound = Sound("markerAppear");
     slot.notificationMarker->SetActive(false);
 }
@@ -29,23 +33,34 @@ void BuildRoomManagerButton(SceneObject& root) {
 void BuildRoomManagerDialog(SceneObject& root) {
     auto& dialog = root.Add<RoomManagerDialog>();
     SceneObject& body =
-        kit::DialogFrame(root, {.title = "Room Manager", .spacing = kit::Space::GAP, .onClose = RoomManagerDialog::Hide}).body;
+        kit::DialogFrame(root,
+                         {.title = "Room Manager", .spacing = kit::Space::GAP, .onClose = RoomManagerDialog::Hide})
+            .body;
     kit::Paragraph(body, "A manager taps this room's hens and keeps them awake, even while you are in another room.",
                    {.style = kit::Type::NOTE});
 
     const kit::ShowcaseParts portrait =
         kit::Showcase(body, {.tone = kit::Tone::TEAL, .size = {kit::Space::CONTENT_WIDTH, 290}, .artSize = {230, 230}});
     dialog.currentManagerIcon = portrait.picture;
-    dialog.managerForHirePanel = kit::Badge(portrait.object, {.name = "ForHire", .text = "FOR HIRE", .tilt = 10, .size = {170, 52},
-                                                              .at = {108, -52}, .anchor = Anchor::TOP_LEFT}).object;
+    dialog.managerForHirePanel = kit::Badge(portrait.object, {.name = "ForHire",
+                                                              .text = "FOR HIRE",
+                                                              .tilt = 10,
+                                                              .size = {170, 52},
+                                                              .at = {108, -52},
+                                                              .anchor = Anchor::TOP_LEFT})
+                                     .object;
     kit::Throb(*dialog.managerForHirePanel);
-    dialog.starView = kit::StarRow(body, {.count = Count(ItemDatabase::Get().roomManagers), .starSize = 56, .spacing = 4});
+    dialog.starView =
+        kit::StarRow(body, {.count = Count(ItemDatabase::Get().roomManagers), .starSize = 56, .spacing = 4});
 
     SceneObject& facts = kit::Box(body, "Facts", {440, 112});
     kit::Backing(facts, "ui/well");
     kit::Picture(facts, {.name = "Hand", .art = "cast/hand", .size = {88, 88}, .at = {66, 0}, .anchor = Anchor::LEFT});
-    dialog.managerDescription = kit::Label(
-        facts, {.name = "Description", .style = kit::Type::BODY.Sized(32), .align = Anchor::LEFT, .size = {290, 96}, .at = {62, 0}});
+    dialog.managerDescription = kit::Label(facts, {.name = "Description",
+                                                   .style = kit::Type::BODY.Sized(32),
+                                                   .align = Anchor::LEFT,
+                                                   .size = {290, 96},
+                                                   .at = {62, 0}});
 
     kit::Divider(body);
     dialog.hireManagerText = kit::Label(body, {.name = "ManagerName", .style = kit::Type::HEADING.Sized(38)});
