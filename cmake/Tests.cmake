@@ -23,6 +23,7 @@ endfunction()
 henvale_sources(platform_tests tests/platform)
 henvale_tests(henvale-platform-tests SOURCES ${platform_tests} USES platform SHARDS 4)
 
+file(CREATE_LINK "${PROJECT_SOURCE_DIR}/tests/saves" "${PROJECT_BINARY_DIR}/saves" SYMBOLIC)
 henvale_sources(game_tests tests)
 list(FILTER game_tests EXCLUDE REGEX "^tests/platform/")
 henvale_tests(henvale-tests SOURCES ${game_tests} USES driver SHARDS 16)

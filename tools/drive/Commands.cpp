@@ -1,12 +1,15 @@
 #include "drive/Commands.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
 #include "drive/autoplay/Autoplayer.h"
 #include "drive/autoplay/Timeline.h"
+#include "drive/monkey/Monkey.h"
+#include "drive/monkey/SaveFuzzer.h"
 #include "platform/device/Files.h"
 
 namespace henvale {
@@ -34,6 +37,14 @@ struct Call {
     double PlayTime(std::size_t index) const {
         if (Number(index) < 0) throw DriverError("a time to play cannot be negative");
         return Number(index);
+    }
+
+    int Count(std::size_t index) const {
+        const double count = Number(index);
+        if (count < 0 || count > INT_MAX || count != std::floor(count)) {
+            throw DriverError(fmt::format("\"{}\" is not a count", arguments[index]));
+        }
+        return static_cast<int>(count);
     }
 
     template <class T>
@@ -115,6 +126,28 @@ void Autoplay(Call& call) {
     call.answer.Set("samples", std::move(timeline.samples));
 }
 
+Json ToJson(const Tally& tally) {
+    Json counts = Json::Object();
+    for (const auto& [what, count] : tally) counts.Set(what, count);
+    return counts;
+}
+
+void RunMonkey(Call& call) {
+    Monkey monkey(call.game, call.game.Seed());
+    monkey.Play(call.Count(0));
+    monkey.CheckPlayable();
+    call.answer.Set("inputs", ToJson(monkey.Inputs()));
+    call.answer.Set("seen", ToJson(monkey.Findings().Seen()));
+    call.answer.Set("errors", ToJson(monkey.Findings().Errors()));
+}
+
+void RunFuzzer(Call& call) {
+    SaveFuzzer fuzzer(call.game, call.game.Seed());
+    fuzzer.Run(call.Count(0));
+    call.answer.Set("outcomes", ToJson(fuzzer.Outcomes()));
+    call.answer.Set("errors", ToJson(fuzzer.Errors()));
+}
+
 struct Command {
     std::string_view name;
     /// One word for each argument. The first argument may have spaces in it.
@@ -141,6 +174,8 @@ constexpr Command COMMANDS[] = {
     {"log", "", "gives the log lines since last asked", TakeLog},
     {"events", "", "gives the analytics events since last asked", TakeEvents},
     {"autoplay", "S", "plays sensibly by touch for S seconds, and gives the timeline", Autoplay},
+    {"monkey", "N", "sends N random inputs, and checks the game after each", RunMonkey},
+    {"fuzz", "N", "launches and plays N damaged copies of the game's save", RunFuzzer},
     {"shot", "FILE.png", "writes the frame as a picture", [](Call& call) { call.game.Shot(call.arguments[0]); }},
 };
 // clang-format on

@@ -29,13 +29,14 @@ Driver::Driver(DriverOptions options)
 Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        const double seconds = FrameSeconds();
-        device.clock.Advance(TimeSpan::FromSeconds(seconds));
-        if (!_engine) continue;
-        _engine->Frame(seconds);
-        if (_engine->requests.quit) Quit();
-    }
+    for (int i = 0; i < count; ++i) LongFrame(FrameSeconds());
+}
+
+void Driver::LongFrame(Duration time) {
+    device.clock.Advance(TimeSpan::FromSeconds(time.seconds));
+    if (!_engine) return;
+    _engine->Frame(time.seconds);
+    if (_engine->requests.quit) Quit();
 }
 
 void Driver::Wait(Duration time) {

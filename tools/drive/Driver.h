@@ -72,6 +72,8 @@ public:
     // Time
 
     void Frames(int count = 1);
+    /// One frame that takes this long, as on a device that stutters.
+    void LongFrame(Duration time);
     void Wait(Duration time);
     /// Plays frames until `done`; fails if that takes longer than `limit`. Returns the seconds that it took.
     double WaitUntil(const std::function<bool()>& done, Duration limit = 10, std::string_view what = "the condition");
@@ -160,6 +162,7 @@ public:
     void SetAds(AdCondition condition) { device.host.conditions.ads = condition; }
     void SetOnline(bool online) { device.host.online = online; }
 
+    std::uint64_t Seed() const { return _options.seed; }
     Engine& GetEngine() const;
 
 private:

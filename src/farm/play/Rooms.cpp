@@ -189,6 +189,8 @@ void PlayView::UpdateNestMultiplierButton() {
 
 void PlayView::OnToggleUpgradeViewPressed(bool state, bool overrideCooldown) {
     if (CannotProceedToRoomOrUpgradeToggle("OnToggleUpgradeViewPressed")) return;
+    // That tutorial asks for a flip in order to show the hens, which a second finger may have done already.
+    if (QuestManager::newEggTutorialRunning && !_upgradesViewVisible) return;
     AnalyticsManager::LogClickedUIButton(overrideCooldown ? "ToggleUpgradeViewSwipe" : "ToggleUpgradeView");
     SetUpgradesViewVisible(overrideCooldown ? state : !_upgradesViewVisible);
 }

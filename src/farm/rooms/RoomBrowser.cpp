@@ -8,6 +8,7 @@
 #include "platform/device/Log.h"
 #include "platform/graphics/Text.h"
 #include "platform/math/Math.h"
+#include "progression/tutorial/QuestManager.h"
 #include "ui/audio/AudioController.h"
 
 namespace henvale {
@@ -51,6 +52,8 @@ void RoomBrowser::OnRoomOpened(const Room& openedRoom) {
 void RoomBrowser::OnRoomPressed(int roomIndex) {
     GameController& game = Game::Controller();
     if (game.UiTabsOnCooldown() || !IsValidIndex(game.GetRooms(), roomIndex)) return;
+    // That tutorial would wait for ever for a nest that is no longer shown.
+    if (QuestManager::newEggTutorialRunning) return;
     PlaySound(switchRoomSound);
     game.SetRoomIndex(roomIndex);
     if (PlayView* playView = PlayView::Instance()) {

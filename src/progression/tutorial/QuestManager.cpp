@@ -53,7 +53,7 @@ void QuestManager::ClearRunningFlags() {
 
 void QuestManager::DropRunningLine() {
     StopRoutine(_nextStep);
-    if (_tutorialStepOverlay && _tutorialStepOverlay->Item()) _tutorialStepOverlay->Hide();
+    if (_tutorialStepOverlay && _tutorialStepOverlay->Object().IsActiveSelf()) _tutorialStepOverlay->Hide();
     ClearRunningFlags();
 }
 
@@ -124,6 +124,11 @@ Routine QuestManager::DelayNextTutorialStep(int index, bool calledOnStartup) {
         Game::State().questItems.clear();
         ClearRunningFlags();
         co_return;
+    }
+    if (index > 0) {
+        // A touch that slipped through between two steps could undo what the next one builds on.
+        _tutorialStepOverlay->Show();
+        _tutorialStepOverlay->tapArea->SetActive(false);
     }
     co_await NextFrame();
     _tutorialStepOverlay->Show();

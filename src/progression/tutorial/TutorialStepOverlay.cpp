@@ -62,7 +62,7 @@ SceneObject& TouchHandlerOf(SceneObject& candidate) {
 
 /// The player cannot drag a list through the overlay.
 void ScrollIntoView(const SceneObject& target) {
-    ScrollView* list = target.Parent()->GetInParents<ScrollView>();
+    ScrollView* list = target.Parent() ? target.Parent()->GetInParents<ScrollView>() : nullptr;
     if (!list) return;
     const Rect rect = target.ScreenRect();
     const Rect window = list->Object().ScreenRect();

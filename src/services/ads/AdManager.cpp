@@ -99,6 +99,8 @@ bool AdManager::CanReachNetwork() {
 }
 
 void AdManager::ShowVideo(const std::string& zone) {
+    // The cooldown is against one video's result coming twice. This video's dialog must get its own answer.
+    _adResultOnCooldown = false;
     GameController::OnRewardedAdStart(zone);
     LoadDialog::Hide();
     AnalyticsManager::LogStartedWatchingAd(zone);

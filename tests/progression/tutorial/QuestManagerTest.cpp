@@ -4,6 +4,8 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
+#include "platform/input/InputRouter.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "progression/missions/TempMissionOverlay.h"
 #include "progression/tutorial/LineCases.h"
@@ -11,6 +13,7 @@
 #include "support/Pile.h"
 #include "support/Pupil.h"
 #include "ui/audio/AudioController.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
 namespace {
@@ -44,6 +47,31 @@ TEST(FirstTutorial, RunsWithoutMusicGivesAFreeHenAndPaysItsReward) {
     game.Tap("CollectButton");
     game.Wait(3s);
     EXPECT_EQ(game.Money(), before + TutorialTable::Get().lines[QuestLine::START].back().reward.amount);
+}
+
+TEST(NewEggTutorial, CanBeFinishedWhateverASecondFingerPressedAsItBegan) {
+    for (const char* control : {"UpgradesViewToggle", "Room1"}) {
+        SCOPED_TRACE(control);
+        Driver game{FarmYetToLearn(QuestLine::NEW_EGG).WithRooms(2).WithNestLevel(4, 24).WithMoney(1e6f)};
+        game.Wait(2s);
+        game.Tap("UpgradesViewToggle");
+        game.Wait(1s);
+        const Vec2 second = game.Press(control, 1);
+        game.GetEngine().Inputs().FingerUp(0, game.Press(game.PointOf("Nest4")));
+        game.Release(second, 1);
+        Pupil::FinishLine(game);
+    }
+}
+
+TEST(FirstTutorial, NoBackKeyOrTouchSlipsThroughBetweenTwoSteps) {
+    Driver game;
+    Pupil::DoStep(game);
+    Pupil::AwaitStep(game);
+    game.Tap(Pupil::Overlay().ClickableObject()->ScreenRect().Centre());
+    ASSERT_TRUE(game.IsOpen("SelectEggDialog"));
+    EXPECT_TRUE(ViewManager::Instance()->disableBackButton);
+    EXPECT_EQ(InputRouter::PressTargetAt(game.Get("CloseButton").ScreenRect().Centre()), nullptr);
+    Pupil::FinishLine(game);
 }
 
 TEST(FirstTutorial, SurvivesAFranticPlayerAndOneWhoWandersOff) {

@@ -56,6 +56,16 @@ TEST_F(Ads, AWatchedVideoCountsDownAndIsRewardedOnce) {
     EXPECT_EQ(Rewards(), 1);
 }
 
+TEST_F(Ads, ASecondFailureRightAfterTheFirstLeavesTheButtonAlive) {
+    game.SetAds(AdCondition::FAIL);
+    AskForVideo();
+    game.Wait(1.2s);
+    game.Tap("WatchAdButton");
+    game.Wait(3s);
+    EXPECT_EQ(game.Events("Ads:Results:Failed:profitBoostHoursReward").size(), 2);
+    ExpectAnotherRequestIsRewarded();
+}
+
 TEST_F(Ads, ASkippedOrFailedVideoGivesNothing) {
     AskForVideo();
     game.Wait(3s);

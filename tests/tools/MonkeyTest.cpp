@@ -1,0 +1,73 @@
+#include "drive/monkey/Monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "core/save/SavedFields.h"
+#include "drive/Driver.h"
+#include "drive/monkey/SaveFuzzer.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/device/Files.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace henvale {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// One of tests/saves, or "new".
+void Begin(Driver& game, std::string_view save) {
+    if (save != "new") game.Load(ReadFile(fmt::format("{}/../saves/{}.json", AssetFolder::Root(), save)).value());
+}
+
+class Abused : public testing::TestWithParam<const char*> {
+protected:
+    Abused() { Begin(game, GetParam()); }
+
+    Driver game;
+};
+
+TEST_P(Abused, TheGameStandsTheMonkey) {
+    Monkey(game, 1).Play(1500);
+}
+
+TEST_P(Abused, TheGameStartsFromADamagedSaveAndKeepsOneThatItCannotRead) {
+    SaveFuzzer(game, 1).Run(12);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Abused, testing::Values("new", "early", "middle", "late"),
+                         [](const auto& save) { return save.param; });
+
+TEST(Monkey, TheSameSeedGivesTheSameGame) {
+    const auto play = [](std::uint64_t seed) {
+        Driver game;
+        Begin(game, "middle");
+        Monkey(game, seed).Play(300);
+        return ToSavedJson(game.State());
+    };
+    const std::string first = play(7);
+    EXPECT_EQ(first, play(7));
+    EXPECT_NE(first, play(8));
+}
+
+TEST(Monkey, NoticesEachKindOfFault) {
+    const auto payTwice = [](const char* reward) {
+        for (int i = 0; i < 2; ++i) AnalyticsManager::LogGainHardCurrencyEvent(1, reward);
+    };
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"HARD balance is -2", [] { Game::State().hardMoneyAmount.amount = -2; }},
+        {"more often than earned", [&] { payTwice("SpinWheelHardCurrencyReward"); }},
+        {"a second time", [&] { payTwice("TwitterReward"); }},
+        {"Exception in", [] { Log::Error("Exception in Update"); }},
+        {"the timers are paused", [] { GameController::PauseTimers(true); }},
+    };
+    for (const auto& [complaint, cause] : faults) {
+        Driver game;
+        Begin(game, "late");
+        cause();
+        EXPECT_THAT([&] { Monkey(game, 1).CheckPlayable(); }, ThrowsMessage<DriverError>(HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace henvale
