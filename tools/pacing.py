@@ -126,7 +126,9 @@ def plot(runs):
             fill = "#FFFDF7" if is_reset else colour
             parts.append(f'<circle cx="{x(at)}" cy="{height}" r="4" fill="{fill}" stroke="{colour}"/>')
             if index == 0 and not is_reset:
-                parts.append(text(x(at) - 16, height - 2, what, "end"))
+                below = what in ("Prestige offered", LAST_MILESTONE)  # Each comes hard on the heels of a room.
+                place = (x(at) + 10, height + 20) if below else (x(at) - 16, height - 2)
+                parts.append(text(*place, what, "start" if below else "end"))
     head = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 510" font-family="sans-serif" font-size="13">'
     return "\n".join([head, *parts, "</svg>\n"])
 
