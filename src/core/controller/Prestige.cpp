@@ -11,6 +11,8 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/dialogs/MenuDialog.h"
 #include "ui/hud/BottomMenu.h"
+#include "ui/hud/TopMenu.h"
+#include "ui/shop/IAPCollectDialog.h"
 
 namespace henvale {
 
@@ -101,6 +103,9 @@ void GameController::ResetProgress() {
 void GameController::ReloadGameScene() {
     // It belongs to the farm that is ending.
     CollectRewardDialog::PayUnpaidReward();
+    // A purchase's dialog may go with the scene without ever being closed. The purchase itself is paid.
+    IAPCollectDialog::SetRewardItem(nullptr, nullptr);
+    TopMenu::moneyLabelUpdatePaused = false;
     _resetting = true;
     ItemSlotCalculations::ResetAbilityBoosts();
     economy.EndTemporaryAbilityProfitBoost();

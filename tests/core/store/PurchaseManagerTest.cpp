@@ -45,6 +45,16 @@ TEST(Purchase, EachKindOfProductPaysOnceAndSurvivesAKill) {
     }
 }
 
+TEST(Purchase, TheTopBarCountsAgainAfterAResetTookTheCollectDialogAway) {
+    Driver game{Farm()};
+    OpenShop(game, "CashTab");
+    Purchase(game, "\"$49.99\"");
+    ASSERT_TRUE(game.IsOpen("IAPCollectDialog"));
+    game.Controller().StartPrestigeReset(false);
+    game.Wait(3s);
+    EXPECT_TRUE(game.Sees("1400"));
+}
+
 TEST(Purchase, CancellingGivesNothingAndLeavesTheShopUsable) {
     Driver game{Farm()};
     OpenShop(game, "DealsTab");

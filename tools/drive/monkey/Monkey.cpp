@@ -23,7 +23,6 @@ constexpr float LONGEST_HOLD_SECONDS = 3.5f;
 /// Outlasts a video.
 constexpr float LONGEST_IDLE_SECONDS = 6;
 constexpr float LONGEST_AWAY_SECONDS = 10 * 24 * 3600;
-constexpr int LONGEST_EGG_WAIT_SECONDS = 90;
 constexpr int DRAG_STEPS = 3;
 constexpr int WESTERNMOST_ZONE = -12;
 constexpr int EASTERNMOST_ZONE = 14;
@@ -159,8 +158,8 @@ void Monkey::CatchSpecialEgg() {
     WayBack(_game, _chance).ReachAndPlayFarm();
     if (_game.IsOpen("SelectEggDialog")) _game.Back();
     const SceneObject& egg = PlayView::Instance()->specialEgg->Object();
-    for (int second = 0; second < LONGEST_EGG_WAIT_SECONDS && !egg.IsActive() && PlayView::IsOnTop(); ++second)
-        PassTime(1);
+    const double due = Time::Now() + Game::Economy().specialEggSpawnDelay;
+    while (Time::Now() < due && !egg.IsActive() && PlayView::IsOnTop()) PassTime(1);
     PassTime(1);
     _game.Tap(egg.ScreenRect().Centre());
 }
