@@ -1,98 +1,102 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
-#include "drive/Driver.h"
-#include "farm/eggs/PhysEggBehaviour.h"
-#include "farm/nest/ItemSlotBehaviour.h"
-#include "farm/play/PlayView.h"
+#include "BusyFarm.h"
+#include "Stopwatch.h"
 #include "platform/graphics/OffscreenRenderer.h"
-#include "support/Farm.h"
 #include "support/Pile.h"
 
 namespace henvale {
 namespace {
 
-/// A minute of play, which takes in four autosaves.
-constexpr int FRAMES = 3600;
-constexpr int NEARLY_FULL_PILE = PlayView::MAX_PILE_SIZE - 10;
-constexpr int EARLY_PILE = 30;
+/// Takes in an autosave, and ends just before the abilities do, since the profit boost sells the pile as it ends.
+constexpr int SECONDS = 25;
+constexpr int FRAMES = SECONDS * 60;
 
-Farm FarmOf(int rooms) {
-    Farm farm;
-    farm.WithRooms(rooms);
-    for (int room = 0; room < rooms; ++room) farm.WithHens(Room::SLOT_COUNT, static_cast<ChickType>(room), room);
-    return farm;
+constexpr PileRange EARLY_PILE{28, 32};
+/// Every hen may lay in the same frame.
+constexpr PileRange MAXED_PILE{PlayView::MAX_PILE_SIZE - 80, PlayView::MAX_PILE_SIZE - 70};
+
+int LayingHens(const GameState& state) {
+    int hens = 0;
+    for (const Room& room : state.rooms) {
+        for (const ItemSlot& nest : room.itemSlots) hens += nest.item() && nest.item()->state.processing;
+    }
+    return hens;
 }
 
-/// Has the hens lay in turn, a few each frame, and lets their eggs land.
-void FillPile(Driver& game, int size) {
-    constexpr int ROOM_FOR_OWN_EGGS = 60;
+/// The counters show that the farm was as busy as it should be in every frame.
+void MeasureFrames(benchmark::State& state, const Farm& farm, PileRange pile) {
+    Driver game{farm};
     const int rooms = game.Controller().HowManyRoomsAreUnlocked();
-    for (int turn = 0; PileSize() < size - ROOM_FOR_OWN_EGGS; ++turn) {
-        game.Slot(turn / rooms % Room::SLOT_COUNT, turn % rooms).itemSlotBehaviour->OnLayEgg();
-        if (turn % rooms == 0) game.Frames();
-    }
-    game.WaitUntil([size] { return PileSize() >= size; }, 60);
-}
+    game.Wait(4s);
+    FillPile(game, pile.least);
+    KeepAbilitiesRunning();
 
-/// Takes the oldest eggs away, so that the pile stays as it is while the hens go on laying.
-void TrimPile(int size) {
-    auto& pile = *PlayView::physEggs;
-    const auto kept = pile.end() - size;
-    for (auto item = pile.begin(); item != kept; ++item) {
-        (*item)->temporarilyNoValue = true;
-        (*item)->OnCollect();
-    }
-    pile.erase(pile.begin(), kept);
-}
-
-void MeasureFrames(benchmark::State& state, int rooms, int pileSize, int slack) {
-    Driver game{FarmOf(rooms)};
-    FillPile(game, pileSize - slack);
+    int fewestHens = LayingHens(game.State());
+    int smallestPile = PileSize();
+    int eggs = -PileSize();
     const std::size_t allocationsBefore = AllocationCount();
     for ([[maybe_unused]] auto iteration : state) {
         game.Frames();
-        if (PileSize() < pileSize) continue;
-        state.PauseTiming();
-        TrimPile(pileSize - slack);
-        state.ResumeTiming();
+        fewestHens = std::min(fewestHens, LayingHens(game.State()));
+        smallestPile = std::min(smallestPile, PileSize());
+        if (PileSize() >= pile.most) eggs += TrimPile(pile.least);
     }
     state.counters["allocations_per_frame"] = static_cast<double>(AllocationCount() - allocationsBefore) / FRAMES;
-    for (int room = 0; room < rooms; ++room) {
-        if (PlayView::Instance()->IsAnyChickenAsleepInGivenRoom(room)) state.SkipWithError("a hen stopped laying");
-    }
+    state.counters["eggs_per_second"] = static_cast<double>(eggs + PileSize()) / SECONDS;
+    state.counters["fewest_hens"] = fewestHens;
+    state.counters["smallest_pile"] = smallestPile;
+
+    if (fewestHens < rooms * Room::SLOT_COUNT) state.SkipWithError("a hen stopped laying");
+    if (smallestPile < pile.least) state.SkipWithError("the pile was sold");
     if (!game.Errors().empty()) state.SkipWithError(game.Errors().front().c_str());
 }
 
 /// A whole frame without drawing: seven rooms, 63 laying hens, a pile near its limit. At most 0.25 of BareBodies990.
 void FullFarmFrame(benchmark::State& state) {
-    MeasureFrames(state, Room::ROOM_COUNT, NEARLY_FULL_PILE, 20);
+    MeasureFrames(state, BusyFarm(), FULL_PILE);
 }
 BENCHMARK(FullFarmFrame)->Unit(benchmark::kMicrosecond)->Iterations(FRAMES);
 
 /// One room, nine hens and thirty eggs, which all still roll. At most 0.1 of BareBodies990.
 void EarlyFarmFrame(benchmark::State& state) {
-    MeasureFrames(state, 1, EARLY_PILE + 2, 4);
+    MeasureFrames(state, BusyFarm(1), EARLY_PILE);
 }
 BENCHMARK(EarlyFarmFrame)->Unit(benchmark::kMicrosecond)->Iterations(FRAMES);
 
-/// The sale and all the frames until its eggs are back in the pool. Together they fit into one frame at 60 Hz.
+/// The game's ceiling. With tap power at its last level, the managers have hundreds of eggs in the air at once.
+void MaxedFarmFrame(benchmark::State& state) {
+    const auto buyAll = [](GameState& saved) {
+        for (UpgradeItem& upgrade : saved.upgrades) upgrade.currentLevel = upgrade.type->maxLevel;
+    };
+    MeasureFrames(state, BusyFarm().With(buyAll), MAXED_PILE);
+}
+BENCHMARK(MaxedFarmFrame)->Unit(benchmark::kMicrosecond)->Iterations(FRAMES);
+
+/// The time is that of the longest frame from the sale until its eggs are back in the pool. At most one 60 Hz frame.
 void SellFullPile(benchmark::State& state) {
-    Driver game{FarmOf(Room::ROOM_COUNT)};
+    constexpr int FRAMES_OF_A_SALE = 40;
+    Driver game{BusyFarm()};
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        FillPile(game, NEARLY_FULL_PILE - 10);
-        state.ResumeTiming();
-        game.Tap("SellAllButton");
-        game.Wait(0.6);
+        FillPile(game, FULL_PILE.most);
+        double longest = 0;
+        for (int frame = 0; frame < FRAMES_OF_A_SALE; ++frame) {
+            const Stopwatch watch;
+            if (frame == 0) PlayView::Instance()->OnCollectPilePressed();
+            game.Frames();
+            longest = std::max(longest, watch.Worked());
+        }
+        state.SetIterationTime(longest / 1e3);
     }
 }
-BENCHMARK(SellFullPile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SellFullPile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 /// "draw_calls" is at most 40. Reading a pixel back waits for the frame, so the time includes the rasteriser's.
 void DrawFullFarm(benchmark::State& state) {
-    Driver game{FarmOf(Room::ROOM_COUNT)};
-    FillPile(game, NEARLY_FULL_PILE - 10);
+    Driver game{BusyFarm()};
+    KeepAbilitiesRunning();
+    FillPile(game, FULL_PILE.least);
     OffscreenRenderer renderer;
     FrameStats stats = renderer.Draw();
     for ([[maybe_unused]] auto iteration : state) {

@@ -28,8 +28,17 @@ henvale_sources(game_tests tests)
 list(FILTER game_tests EXCLUDE REGEX "^tests/platform/")
 henvale_tests(henvale-tests SOURCES ${game_tests} USES driver SHARDS 16)
 
+function(henvale_benchmarks name)
+    henvale_program(${name} SOURCES ${ARGN} USES driver benchmark::benchmark_main)
+    target_include_directories(${name} PRIVATE bench tests .)
+endfunction()
+
 henvale_sources(benchmarks bench)
-henvale_program(henvale-bench SOURCES ${benchmarks} tests/support/Farm.cpp USES driver benchmark::benchmark_main)
-if(TARGET henvale-bench)
-    target_include_directories(henvale-bench PRIVATE bench tests .)
-endif()
+list(FILTER benchmarks EXCLUDE REGEX "^bench/process/")
+henvale_benchmarks(henvale-bench ${benchmarks} tests/support/Farm.cpp)
+
+# These measure a whole process, so no offscreen renderer may have run in it.
+henvale_sources(process_benchmarks bench/process)
+henvale_benchmarks(henvale-process-bench ${process_benchmarks} bench/BusyFarm.cpp tests/support/Farm.cpp)
+add_dependencies(henvale-process-bench henvale)
+target_compile_definitions(henvale-process-bench PRIVATE HENVALE_PROGRAM="$<TARGET_FILE:henvale>")

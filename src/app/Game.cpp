@@ -27,11 +27,20 @@ std::vector<Template> NamedTemplates() {
     return templates;
 }
 
+/// All but the app's icon and the loader's backdrop, which no later screen shows.
+std::vector<std::string_view> PicturesOfTheGameScene() {
+    std::vector<std::string_view> ids = ArtCatalogue::Get().Ids();
+    std::erase_if(ids,
+                  [](std::string_view id) { return id.starts_with("brand/app_icon") || id == "backgrounds/loader"; });
+    return ids;
+}
+
 }  // namespace
 
 AppDefinition DefineGame() {
     // Read now, so that a faulty asset stops the start and not a hook. The tables name pictures, so those come first.
     ArtCatalogue::Get().Require();
+    ArtCatalogue::Get().SetPreloaded(PicturesOfTheGameScene());
     Font::Get();
     DesignerTables::Get();
     TutorialTable::Get();

@@ -1,5 +1,6 @@
 #include "platform/graphics/ArtCatalogue.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/device/AssetFolder.h"
@@ -61,6 +62,12 @@ const ArtEntry& ArtCatalogue::Find(std::string_view id) {
 bool ArtCatalogue::Contains(std::string_view id) const {
     const auto found = _entries.find(id);
     return found != _entries.end() && found->second.exists;
+}
+
+void ArtCatalogue::SetPreloaded(const std::vector<std::string_view>& ids) {
+    _preloaded.clear();
+    for (const std::string_view id : ids) _preloaded.push_back(&Find(id));
+    std::ranges::stable_sort(_preloaded, std::greater(), [](const ArtEntry* art) { return art->size.y; });
 }
 
 std::vector<std::string_view> ArtCatalogue::Ids() const {

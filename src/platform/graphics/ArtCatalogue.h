@@ -33,12 +33,18 @@ public:
     bool Contains(std::string_view id) const;
     std::vector<std::string_view> Ids() const;
 
+    /// Names the pictures that renderers should load before they are first drawn.
+    void SetPreloaded(const std::vector<std::string_view>& ids);
+    /// The tallest first, which are the slowest to load and pack best in that order.
+    const std::vector<const ArtEntry*>& Preloaded() const { return _preloaded; }
+
 private:
     ArtCatalogue();
     ArtEntry& Add(std::string_view id);
     void ReadManifest();
 
     std::map<std::string, ArtEntry, std::less<>> _entries;
+    std::vector<const ArtEntry*> _preloaded;
     std::string _failure;
 };
 

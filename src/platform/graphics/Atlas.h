@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/AtlasRegion.h"
+#include "platform/graphics/Preloader.h"
 #include "platform/graphics/Sprite.h"
 
 struct SDL_Renderer;
@@ -14,13 +15,13 @@ struct SDL_Renderer;
 namespace henvale {
 
 class AtlasPage;
-class Bitmap;
 class Variant;
 struct GlyphStyle;
 
-/// The pixels of sprites and glyphs at the display's density, each loaded when it is first drawn. They share one page
-/// where they can, so that a frame takes few draw calls; when that has filled up, it starts afresh with the next
-/// frame. Backgrounds get a texture each, which goes when they have long been unused. Regions last out the frame.
+/// The pixels of sprites and glyphs at the display's density, preloaded or else loaded when first drawn. They share one
+/// page where they can, so that a frame takes few draw calls. Plain sprites stay there. Of tints, enlargements and
+/// glyphs there is no end: when their zone has filled up, it starts afresh with the next frame. Backgrounds get a
+/// texture each, which goes when they have long been unused. Regions last out the frame.
 class Atlas {
 public:
     struct Glyph {
@@ -43,6 +44,7 @@ public:
     const AtlasRegion& White();
 
     std::size_t Bytes() const;
+    bool IsPreloading() const { return !_preloader.IsDone(); }
 
 private:
     struct SpriteKey {
@@ -55,6 +57,10 @@ private:
     struct SpriteKeyHash {
         std::size_t operator()(const SpriteKey& key) const;
     };
+    struct StoredSprite {
+        AtlasRegion region;
+        bool lasting;
+    };
     struct Background {
         SpriteKey key;
         std::unique_ptr<AtlasPage> page;
@@ -63,13 +69,22 @@ private:
     };
 
     float Resolution(int level) const;
-    int LevelFor(float scale) const;
-    Bitmap Load(const ArtEntry& art, int level, const Variant& variant);
+    int LevelFor(const ArtEntry& art, float scale) const;
+    std::vector<Bitmap> Load(const SpriteKey& key, const Variant& variant);
+    void StartPreloading();
+    void StorePreloaded();
+    bool HasPlain(const ArtEntry& art) const;
+
+    /// False, with nothing stored, if there is no room.
+    bool PackLasting(SpriteKey key, const std::vector<Bitmap>& levels);
     void PackLevels(SpriteKey key, const Variant& variant);
     AtlasRegion Pack(const Bitmap& bitmap);
-    const AtlasRegion& BackgroundRegion(const SpriteKey& key, const Variant& variant);
+    AtlasPage& MainPage();
     void ClearPages();
     void ClearPagesIfCrowded();
+
+    Background* FindBackground(const SpriteKey& key) const;
+    Background& AddBackground(const SpriteKey& key, const Bitmap& bitmap);
     void EvictBackgrounds();
 
     SDL_Renderer& _renderer;
@@ -77,14 +92,16 @@ private:
     int _largestTexture = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _clearedInFrame = 0;
-    int _allowedPages = 1;
+    int _allowedPassingPixels = 0;
 
+    /// The main page, and small ones for what overflows from it.
     std::vector<std::unique_ptr<AtlasPage>> _pages;
-    std::unordered_map<SpriteKey, AtlasRegion, SpriteKeyHash> _sprites;
+    std::unordered_map<SpriteKey, StoredSprite, SpriteKeyHash> _sprites;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     AtlasRegion _white;
     std::vector<std::unique_ptr<Background>> _backgrounds;
     std::unordered_set<const ArtEntry*> _unreadable;  ///< Tried and reported once, not for each size and tint.
+    Preloader _preloader;
 };
 
 }  // namespace henvale

@@ -9,20 +9,24 @@ Vec2 ToVec2(int x, int y) {
 
 }  // namespace
 
-AtlasPage::AtlasPage(SDL_Renderer& renderer, int width, int height)
-    : _width(width), _height(height), _texture(MakeTexture(renderer, width, height)), _packerNodes(width) {
+void AtlasPage::Packer::Reset(int width, int height) {
+    nodes.resize(width);
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    usedPixels = 0;
+}
+
+AtlasPage::AtlasPage(SDL_Renderer& renderer, int width, int height, int lastingRows)
+    : _width(width), _height(height), _lastingRows(lastingRows), _texture(MakeTexture(renderer, width, height)) {
+    _lasting.Reset(width, lastingRows);
     Clear();
 }
 
-void AtlasPage::Clear() {
-    stbrp_init_target(&_packer, _width, _height, _packerNodes.data(), Count(_packerNodes));
-    _usedPixels = 0;
-}
-
-std::optional<AtlasRegion> AtlasPage::Add(const Bitmap& bitmap, const PixelBox& visible) {
+std::optional<AtlasRegion> AtlasPage::Add(const Bitmap& bitmap, const PixelBox& visible, Zone zone) {
+    Packer& packer = zone == Zone::LASTING ? _lasting : _passing;
     stbrp_rect place{.w = visible.width + 2 * BORDER, .h = visible.height + 2 * BORDER};
-    if (!stbrp_pack_rects(&_packer, &place, 1)) return std::nullopt;
-    _usedPixels += place.w * place.h;
+    if (!stbrp_pack_rects(&packer.context, &place, 1)) return std::nullopt;
+    packer.usedPixels += place.w * place.h;
+    if (zone == Zone::PASSING) place.y += _lastingRows;
 
     const Bitmap stored = bitmap.Cropped({visible.x - BORDER, visible.y - BORDER, place.w, place.h});
     const SDL_Rect target{place.x, place.y, place.w, place.h};

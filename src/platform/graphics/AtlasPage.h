@@ -11,31 +11,42 @@
 
 namespace henvale {
 
-/// One texture, into which pictures are packed as they come.
+/// One texture, into which pictures are packed as they come. Its first rows may be set aside for pictures that stay
+/// when the rest is cleared.
 class AtlasPage {
 public:
     /// Repeats each picture's edge, so that filtering never reaches its neighbour.
     static constexpr int BORDER = 1;
 
-    AtlasPage(SDL_Renderer& renderer, int width, int height);
+    enum class Zone { LASTING, PASSING };
+
+    AtlasPage(SDL_Renderer& renderer, int width, int height, int lastingRows = 0);
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
 
-    /// Stores the `visible` part of the bitmap. Nothing when there is no room.
-    std::optional<AtlasRegion> Add(const Bitmap& bitmap, const PixelBox& visible);
-    /// Forgets all pictures.
-    void Clear();
+    /// Stores the `visible` part of the bitmap. Nothing when there is no room in that zone.
+    std::optional<AtlasRegion> Add(const Bitmap& bitmap, const PixelBox& visible, Zone zone = Zone::PASSING);
+    /// Forgets the pictures of the passing zone.
+    void Clear() { _passing.Reset(_width, _height - _lastingRows); }
 
     std::size_t Bytes() const { return sizeof(Pixel) * _width * _height; }
-    float UsedShare() const { return static_cast<float>(_usedPixels) / static_cast<float>(_width * _height); }
+    int PassingPixels() const { return _passing.usedPixels; }
 
 private:
+    struct Packer {
+        stbrp_context context{};
+        std::vector<stbrp_node> nodes;
+        int usedPixels = 0;
+
+        void Reset(int width, int height);
+    };
+
     int _width;
     int _height;
+    int _lastingRows;
     SdlPtr<SDL_Texture> _texture;
-    stbrp_context _packer{};
-    std::vector<stbrp_node> _packerNodes;
-    int _usedPixels = 0;
+    Packer _lasting;
+    Packer _passing;
 };
 
 }  // namespace henvale

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/device/Log.h"
-
 namespace henvale {
 namespace {
 
@@ -59,10 +57,7 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
     int width = 0;
     int height = 0;
     stbi_uc* bytes = stbi_load(path.c_str(), &width, &height, nullptr, CHANNELS);
-    if (!bytes) {
-        Log::Error("the picture {} is missing or broken", path);
-        return {};
-    }
+    if (!bytes) return {};
     Bitmap bitmap(width, height);
     std::memcpy(static_cast<void*>(bitmap.Row(0)), bytes, bitmap.Pixels().size_bytes());
     stbi_image_free(bytes);
@@ -129,10 +124,14 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
 
 Bitmap Bitmap::Cropped(const PixelBox& box) const {
     Bitmap result(box.width, box.height);
+    const int left = std::clamp(-box.x, 0, box.width);
+    const int right = std::clamp(_width - box.x, left, box.width);
     for (int y = 0; y < box.height; ++y) {
         const Pixel* source = Row(std::clamp(box.y + y, 0, _height - 1));
         Pixel* target = result.Row(y);
-        for (int x = 0; x < box.width; ++x) target[x] = source[std::clamp(box.x + x, 0, _width - 1)];
+        std::fill(target, target + left, source[0]);
+        if (right > left) std::copy_n(source + box.x + left, right - left, target + left);
+        std::fill(target + right, target + box.width, source[_width - 1]);
     }
     return result;
 }

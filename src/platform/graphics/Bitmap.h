@@ -35,7 +35,7 @@ public:
     Bitmap(int width, int height, Pixel fill = {})
         : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-    /// Logs an error and gives an empty bitmap when the file is missing or broken.
+    /// Gives an empty bitmap when the file is missing or broken.
     static Bitmap LoadPng(const std::string& path);
     /// For opaque bitmaps. False when the file cannot be written.
     bool SavePng(const std::string& path) const;

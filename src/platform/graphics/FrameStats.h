@@ -10,6 +10,7 @@ struct FrameStats {
     int triangles = 0;
     float overdraw = 0;            ///< The painted area, in screens.
     std::size_t textureBytes = 0;  ///< Of all atlas pages and backgrounds that are loaded.
+    bool preloading = false;       ///< Pictures are still being loaded ahead of their use.
 };
 
 }  // namespace henvale

@@ -46,7 +46,8 @@ SdlPtr<SDL_Window> OpenFittingWindow(const std::string& title) {
 
 void SetIcon(SDL_Window& window) {
     if (!Sprite::Exists(ICON)) return;
-    Bitmap icon = Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@1x.png", ICON))).Shrunk(ICON_PIXELS, ICON_PIXELS);
+    Bitmap icon =
+        Bitmap::LoadPng(AssetFolder::PathOf(fmt::format("art/{}@1x.png", ICON))).Shrunk(ICON_PIXELS, ICON_PIXELS);
     if (icon.IsEmpty()) return;
     for (Pixel& pixel : icon.Pixels()) {
         if (pixel.a == 0) continue;
@@ -85,6 +86,7 @@ public:
                 SDL_WaitEventTimeout(nullptr, BACKGROUND_WAKE_MILLISECONDS);
             } else {
                 Draw();
+                ReportNewScene(engine.SceneName());
                 SleepUntilNextFrame(engine.requests.frameRate);
             }
         }
@@ -149,6 +151,12 @@ private:
         SDL_RenderPresent(_renderer.get());
     }
 
+    void ReportNewScene(std::string_view name) {
+        if (name == _shownScene) return;
+        _shownScene = name;
+        Log::Info("GameWindow: showing the scene {}", name);
+    }
+
     /// A late frame moves the schedule; the frames after it do not hurry to catch up.
     void SleepUntilNextFrame(int frameRate) {
         _nextFrame = std::max(_nextFrame + SteadyClock::duration(1s) / std::max(frameRate, 1), SteadyClock::now());
@@ -174,6 +182,7 @@ private:
     SteadyClock::time_point _resizedAt;
     SteadyClock::time_point _lastFrame;
     SteadyClock::time_point _nextFrame;
+    std::string _shownScene;
     bool _closed = false;
 };
 

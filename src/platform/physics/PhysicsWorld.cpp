@@ -133,6 +133,7 @@ b2Body* PhysicsWorld::CreateBody(SceneObject& object, b2BodyDef definition) {
 b2Body* PhysicsWorld::CreateBody(const RigidBody& owner) {
     b2BodyDef definition;
     definition.type = owner._constraints == RigidBody::Constraints::FREEZE_ALL ? b2_staticBody : b2_dynamicBody;
+    definition.enabled = false;  // Until it is known not to fly freely.
     definition.fixedRotation = owner._constraints != RigidBody::Constraints::NONE;
     definition.position = ToBox2D(owner._current.position - owner._elevation);
     definition.angle = owner._current.rotation * RADIANS_PER_DEGREE;
@@ -162,12 +163,12 @@ void PhysicsWorld::PrepareMovers() {
             body = CreateBody(*owner);
         }
         FollowLayer(*body);
-        owner->BeforeStep(*body);
     }
 }
 
 void PhysicsWorld::PrepareWalls() {
-    DropUnless(_walls, [](const Entry<Collider>& entry) { return entry.body || !entry.owner->Object().Get<RigidBody>(); });
+    DropUnless(_walls,
+               [](const Entry<Collider>& entry) { return entry.body || !entry.owner->Object().Get<RigidBody>(); });
     for (auto& [owner, body] : _walls) {
         if (!body) body = CreateBody(owner->Object(), {});
         FollowLayer(*body);
@@ -179,8 +180,16 @@ void PhysicsWorld::FixedStep() {
     PrepareMovers();
     if (_movers.empty()) return;
     PrepareWalls();
+    SurveyObstacles();
+    for (const auto& [owner, body] : _movers) {
+        const bool flew = TryFreeFlight(*owner, *body);
+        if (!flew) owner->BeforeStep(*body);
+        body->SetEnabled(!flew);
+    }
     _world.Step(Time::FIXED_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    for (const auto& [owner, body] : _movers) owner->AfterStep(*body);
+    for (const auto& [owner, body] : _movers) {
+        if (body->IsEnabled()) owner->AfterStep(*body);
+    }
     DeliverCollisions();
 }
 

@@ -54,11 +54,19 @@ private:
     b2Body* CreateBody(const RigidBody& owner);
     void DeliverCollisions();
 
+    // FreeFlight.cpp
+    void SurveyObstacles();
+    /// Moves the owner by a step if it can touch nothing on the way. If it might, does nothing and gives false.
+    bool TryFreeFlight(RigidBody& owner, const b2Body& body) const;
+
     b2World _world;
     std::vector<std::vector<bool>> _layersMeet;
     std::vector<Entry<RigidBody>> _movers;
     std::vector<Entry<Collider>> _walls;
     std::vector<Collision> _collisions;
+    /// As of this step: by layer, whether any mover is there to be met, and the boxes around the walls.
+    std::vector<bool> _meetsMovers;
+    std::vector<b2AABB> _wallBounds;
 };
 
 }  // namespace henvale

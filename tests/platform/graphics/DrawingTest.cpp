@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/SimulatedDevice.h"
+#include "platform/graphics/ArtCatalogue.h"
 #include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Image.h"
@@ -120,6 +121,33 @@ TEST_F(Drawing, MemoryStaysBoundedAndPicturesStayRightWhenTheAtlasFillsUp) {
         if (!id.starts_with("backgrounds/")) continue;
         churn.sprite = Sprite(id);
         ASSERT_LE(renderer.Draw().textureBytes, 3 * onePage);
+    }
+}
+
+TEST_F(Drawing, PreloadedPicturesAreThereBeforeTheyAreShownAndLookTheSame) {
+    Image& image = Box({}, {}).Add<Image>();
+    const auto show = [&image](OffscreenRenderer& on, std::string_view id) {
+        image.sprite = Sprite(id);
+        image.Object().Place({}, image.sprite.Size());
+        return on.Draw().textureBytes;
+    };
+    const std::vector<std::string_view> ids{"backgrounds/room_1", "wheel/disc", "icons/coin"};
+    std::vector<Color> onDemand;
+    for (const std::string_view id : ids) {
+        show(renderer, id);
+        onDemand.push_back(renderer.ColorAt(MIDDLE));
+    }
+
+    ArtCatalogue::Get().SetPreloaded(ids);
+    OffscreenRenderer preloading{360, 640};
+    image.sprite = {};
+    while (preloading.Draw().preloading) continue;
+    ArtCatalogue::Get().SetPreloaded({});
+
+    const std::size_t bytes = preloading.Draw().textureBytes;
+    for (int index = 0; index < Count(ids); ++index) {
+        EXPECT_EQ(show(preloading, ids[index]), bytes) << ids[index];
+        EXPECT_EQ(preloading.ColorAt(MIDDLE), onDemand[index]) << ids[index];
     }
 }
 

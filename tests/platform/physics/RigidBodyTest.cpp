@@ -52,6 +52,23 @@ TEST_F(RigidBodyTest, AnEggBouncesAndSettlesOnItsSide) {
     EXPECT_NEAR(egg.WorldPosition().y, EGG_SIZE.x / 2, 0.02);
 }
 
+TEST_F(RigidBodyTest, ABodyInFreeFlightMovesAndLandsLikeOneThatMayMeetOthers) {
+    SceneObject& free = AddEgg({0, 2}, "Loose");
+    SceneObject& solid = AddEgg({0, 2}, "Solid");
+    for (SceneObject* egg : {&free, &solid}) {
+        egg->Get<RigidBody>()->SetVelocity({1, 1});
+        egg->Get<RigidBody>()->AddTorque(2);
+        egg->Get<RigidBody>()->AddForce({20, 0});
+    }
+    const auto& counter = free.Add<ContactCounter>();
+    for (int frame = 0; frame < 75; ++frame) {
+        scene.Frames();
+        ASSERT_LT((free.WorldPosition() - solid.WorldPosition()).Length(), 0.01) << frame;
+        ASSERT_NEAR(free.rotation, solid.rotation, 1) << frame;
+    }
+    EXPECT_GE(counter.contacts, 1);
+}
+
 TEST_F(RigidBodyTest, OnlySimulatedBodiesOnMeetingLayersCollide) {
     struct Case {
         const char* layer;
