@@ -1,21 +1,9 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "support/Settling.h"
 
 namespace henvale {
-
-/// Long enough for a dialog to have popped in.
-inline constexpr double DIALOG_OPENING_SECONDS = 0.4;
-
-inline void TapAndSettle(Driver& game, const Target& target) {
-    game.Tap(target);
-    game.Wait(DIALOG_OPENING_SECONDS);
-}
-
-inline void WaitForDialog(Driver& game, const char* viewClass, Driver::Duration limit = 10) {
-    game.WaitUntil([&] { return game.IsOpen(viewClass); }, limit, viewClass);
-    game.Wait(DIALOG_OPENING_SECONDS);
-}
 
 enum class Video { WITHOUT, WITH };
 

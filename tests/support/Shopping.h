@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/controller/GameController.h"
 #include "drive/Driver.h"
 #include "support/Farm.h"
+#include "support/Settling.h"
 
 namespace henvale {
 
@@ -15,14 +15,6 @@ inline Farm RegularCustomer() {
 }
 
 inline constexpr double OFFERS_START = 4;
-
-/// Scrolls to the target, taps it, and lets whatever opens settle.
-inline void TapAndSettle(Driver& game, const Target& target) {
-    game.WaitUntil([&game] { return !game.Controller().UiTabsOnCooldown(); });
-    if (!game.CanTouch(target)) game.ScrollTo(target);
-    game.Tap(target);
-    game.Wait(0.5);
-}
 
 inline void OpenShop(Driver& game, const char* tab) {
     TapAndSettle(game, "ShopButton");

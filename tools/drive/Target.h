@@ -28,7 +28,7 @@ struct Target {
     /// A visible text, without the need for quotes inside quotes.
     static Target Label(std::string_view text) { return '"' + std::string(text) + '"'; }
 
-    std::string description;  ///< As written.
+    std::string description;  ///< The caller's own wording, for error messages.
     std::optional<Vec2> point;
     std::optional<Handle<SceneObject>> object;
 };

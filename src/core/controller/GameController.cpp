@@ -107,7 +107,7 @@ std::optional<GameState> GameController::StateWithOpenRewardsPaid() const {
     if (!shown && !_offlineEarningsUncollected) return std::nullopt;
 
     GameState state = *gameState;
-    if (_offlineEarningsUncollected) Credit(state, _softCurrencyEarnedSinceLastPlay);
+    if (_offlineEarningsUncollected) Credit(state, softCurrencyEarnedSinceLastPlay);
     if (const auto* charges = dynamic_cast<const AbilityReward*>(shown)) {
         if (state.abilitySaveData) state.abilitySaveData->AddAbility(charges->abilityData->abilityId, charges->howMany);
     } else if (shown) {
@@ -139,7 +139,7 @@ void GameController::OnApplicationPause(bool paused) {
 void GameController::OnApplicationQuit() {
     CollectRewardDialog::PayUnpaidReward();
     if (std::exchange(_offlineEarningsUncollected, false)) {
-        CreditOfflineEarnings(std::exchange(_softCurrencyEarnedSinceLastPlay, {}));
+        CreditOfflineEarnings(std::exchange(softCurrencyEarnedSinceLastPlay, {}));
     }
     SaveStateAndSettings();
 }
@@ -181,11 +181,11 @@ void GameController::SellEggPileQuietly() {
 
 void GameController::StartTabCooldown(float cooldownTime) {
     _tabCooldownLeft = cooldownTime;
-    if (!_uiTabsOnCooldown) StartRoutine(TabCooldown());
+    if (!uiTabsOnCooldown) StartRoutine(TabCooldown());
 }
 
 Routine GameController::TabCooldown() {
-    const ScopedFlag running(_uiTabsOnCooldown);
+    const ScopedFlag running(uiTabsOnCooldown);
     while (_tabCooldownLeft > 0) {
         co_await Seconds(TAB_COOLDOWN_STEP);
         _tabCooldownLeft -= TAB_COOLDOWN_STEP;

@@ -105,7 +105,7 @@ public:
     // Odds and ends (GameController.cpp)
     /// Makes the menus ignore presses for a moment, so that fast tapping does not open one by accident.
     void StartTabCooldown(float cooldownTime = UI_COOLDOWN_TIME_IN_SECONDS);
-    bool UiTabsOnCooldown() const { return _uiTabsOnCooldown; }
+    bool UiTabsOnCooldown() const { return uiTabsOnCooldown; }
     static void PauseTimers(bool pause) { pauseTimers = pause; }
     bool IsOnline() const;
     bool IsDeveloper() const;
@@ -157,10 +157,10 @@ public:
     void OnPurchasedShopProductItem(const SoftProductData& item);
     /// Works the four boosts out afresh from the upgrades' levels.
     void RecalculateBoosts();
-    float CalculatedProfitBoost() const { return _calculatedProfitBoost; }
-    float CalculatedTapBoost() const { return _calculatedTapBoost; }
-    float CalculatedStressBoost() const { return _calculatedStressBoost; }
-    float CalculatedEnergyBoost() const { return _calculatedEnergyBoost; }
+    float CalculatedProfitBoost() const { return calculatedProfitBoost; }
+    float CalculatedTapBoost() const { return calculatedTapBoost; }
+    float CalculatedStressBoost() const { return calculatedStressBoost; }
+    float CalculatedEnergyBoost() const { return calculatedEnergyBoost; }
     float GetCurrentAllChickenProfitUpgradeMultiplier() const;
     float GetCurrentChickenProfitUpgradeMultiplier(int chickenIndex) const;
 
@@ -197,7 +197,7 @@ public:
     /// What the whole farm earns in that time. Unless sleep is ignored, this spends banked awake time.
     MoneyValue CalculateIdleProfits(TimeSpan duration, bool ignoreSleepEffects, bool ignoreProfitBoost);
     /// What the offline-earnings dialog offers. It grows if the player leaves again before collecting it.
-    const MoneyValue& GetSoftCurrencyEarnedSinceLastPlay() const { return _softCurrencyEarnedSinceLastPlay; }
+    const MoneyValue& GetSoftCurrencyEarnedSinceLastPlay() const { return softCurrencyEarnedSinceLastPlay; }
     /// Hands those earnings over as a reward, to be paid by the caller. Call it once for each collection.
     static std::shared_ptr<RewardItem> GetOfflineEarningsAsReward(bool doubled);
 
@@ -231,7 +231,7 @@ public:
     /// Looks for a return gift that has fallen due, in a moment.
     void ForceCheckNotificationGiftStatus();
     /// A return gift is waiting for the play screen to be on top.
-    bool ShowNotificationGiftASAP() const { return _showNotificationGiftASAP; }
+    bool ShowNotificationGiftASAP() const { return showNotificationGiftASAP; }
 
     // The rate-app prompt (RateApp.cpp)
     void DebugRateAppDelay(float delaySec);
@@ -341,10 +341,10 @@ private:
     int _roomIndex = 0;
     std::vector<bool> _activeRoomManagers;
 
-    float _calculatedProfitBoost = 1;
-    float _calculatedTapBoost = 1;
-    float _calculatedStressBoost = 1;
-    float _calculatedEnergyBoost = 1;
+    float calculatedProfitBoost = 1;
+    float calculatedTapBoost = 1;
+    float calculatedStressBoost = 1;
+    float calculatedEnergyBoost = 1;
 
     bool _continueGameHappened = false;
     bool _startMethodIsComplete = false;
@@ -352,14 +352,14 @@ private:
     bool _inBackground = false;
     /// The scene is about to be reloaded.
     bool _resetting = false;
-    bool _lastPrestigeAvailable = false;
+    bool lastPrestigeAvailable = false;
 
-    bool _uiTabsOnCooldown = false;
+    bool uiTabsOnCooldown = false;
     float _tabCooldownLeft = 0;
     bool _progressionMilestoneOnCooldown = false;
     bool _resetProgressionMilestoneCooldown = false;
 
-    MoneyValue _softCurrencyEarnedSinceLastPlay;
+    MoneyValue softCurrencyEarnedSinceLastPlay;
     /// The dialog has been offered those earnings and has not taken them yet.
     bool _offlineEarningsUncollected = false;
     bool _offlineEarningsDialogOnCooldown = false;
@@ -368,8 +368,8 @@ private:
     bool _dailyGiftOnCooldown = false;
     bool _forceCheckingNotificationGift = false;
     bool _checkedNotificationGift = false;
-    bool _showNotificationGiftASAP = false;
-    int _notificationGiftDay = -1;
+    bool showNotificationGiftASAP = false;
+    int notificationGiftDay = -1;
 };
 
 }  // namespace henvale

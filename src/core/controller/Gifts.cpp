@@ -91,14 +91,14 @@ void GameController::SetupNotificationGifts() {
 }
 
 void GameController::CheckNotificationGifts() {
-    if (_showNotificationGiftASAP) return;
+    if (showNotificationGiftASAP) return;
     const GameState& state = *gameState;
-    _notificationGiftDay = -1;
+    notificationGiftDay = -1;
     for (const ReturnGift& gift : RETURN_GIFTS) {
         if (state.*gift.given || state.notificationGiftSetTime.AddDays(gift.day) > DateTime::UtcNow()) continue;
         Notifications::Get().Cancel(gift.notificationId);
-        _notificationGiftDay = gift.day;
-        _showNotificationGiftASAP = true;
+        notificationGiftDay = gift.day;
+        showNotificationGiftASAP = true;
         return;
     }
 }
@@ -114,10 +114,10 @@ void GameController::ProcessNotificationGiftCheck() {
 }
 
 void GameController::CheckNotificationGiftStatus() {
-    if (!std::exchange(_showNotificationGiftASAP, false)) return;
+    if (!std::exchange(showNotificationGiftASAP, false)) return;
     // Only now, so that a player who leaves while it waits finds it again.
-    (*gameState).*std::ranges::find(RETURN_GIFTS, _notificationGiftDay, &ReturnGift::day)->given = true;
-    const std::shared_ptr<RewardItem> gift = GameEconomy::GetNotificationGift(_notificationGiftDay);
+    (*gameState).*std::ranges::find(RETURN_GIFTS, notificationGiftDay, &ReturnGift::day)->given = true;
+    const std::shared_ptr<RewardItem> gift = GameEconomy::GetNotificationGift(notificationGiftDay);
     gift->icon = notificationGiftIcon;
     CollectRewardDialog::SetRewardItem(gift);
     CollectRewardDialog::Show();

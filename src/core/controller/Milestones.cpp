@@ -193,11 +193,11 @@ Routine GameController::StartRoomsTutorialSoon() {
     co_await NextFrame();
     co_await NextFrame();
     QuestManager* quests = QuestManager::Instance();
-    if (quests && PlayView::IsOnTop() && !PlayView::_upgradesViewVisible) quests->StartRoomsTutorial();
+    if (quests && PlayView::IsInPlainView()) quests->StartRoomsTutorial();
 }
 
 void GameController::ProcessProgressionMilestones() {
-    if (_progressionMilestoneOnCooldown || _showNotificationGiftASAP) return;
+    if (_progressionMilestoneOnCooldown || showNotificationGiftASAP) return;
     if (!PlayView::Instance()) {
         static LogOnce noPlayView;
         noPlayView.Error("PlayView.Instance is null in GameController.ProcessProgressionMilestones()");
@@ -264,7 +264,7 @@ void GameController::ProcessDailyQuestStatus() {
 void GameController::CheckSleepingTutorialStatus() {
     if (gameState->sleepingChickensTutorialComplete || !PlayView::IsOnTop()) return;
     // A return gift opens later in this tick, and the tutorial would point at a hen behind it.
-    if (_showNotificationGiftASAP) return;
+    if (showNotificationGiftASAP) return;
     QuestManager* quests = QuestManager::Instance();
     if (quests && PlayView::Instance()->IsAnyChickenAsleepInGivenRoom(0)) quests->StartSleepingChickensTutorial();
 }

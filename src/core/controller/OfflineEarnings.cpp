@@ -73,10 +73,10 @@ void GameController::HandleOfflineEarnings(bool wasGamePaused) {
     const MoneyValue earned = CalculateIdleProfits(away, /*ignoreSleepEffects=*/false, /*ignoreProfitBoost=*/false);
     if (_offlineEarningsUncollected) {
         // The dialog of the last return is still open.
-        _softCurrencyEarnedSinceLastPlay.amount += earned.amount;
+        softCurrencyEarnedSinceLastPlay.amount += earned.amount;
         return;
     }
-    _softCurrencyEarnedSinceLastPlay = earned;
+    softCurrencyEarnedSinceLastPlay = earned;
     if (seconds < MIN_SECONDS_AFTER_RESTART) {
         Log::Warning("No offline earnings due to very recent lastPlayTime");
         return;
@@ -163,7 +163,7 @@ std::shared_ptr<RewardItem> GameController::GetOfflineEarningsAsReward(bool doub
         return reward;
     }
     controller->_offlineEarningsUncollected = false;
-    reward->rewardValue.amount = controller->_softCurrencyEarnedSinceLastPlay.amount * (doubled ? 2.0f : 1.0f);
+    reward->rewardValue.amount = controller->softCurrencyEarnedSinceLastPlay.amount * (doubled ? 2.0f : 1.0f);
     reward->rewardTypeForAnalytics = doubled ? "OfflineEarningsDoubled" : "OfflineEarnings";
     reward->rewardRevealTitle = "Profits!";
     float& lifetime = controller->gameState->statistics.lifetimeOfflineEarnings;

@@ -52,9 +52,9 @@ bool GameController::PrestigeAvailable() const {
 }
 
 void GameController::ProcessPrestigeAvailable() {
-    if (_showNotificationGiftASAP) return;
-    const bool wasAvailable = std::exchange(_lastPrestigeAvailable, PrestigeAvailable());
-    if (_lastPrestigeAvailable && !wasAvailable) OnPrestigeBecameAvailable();
+    if (showNotificationGiftASAP) return;
+    const bool wasAvailable = std::exchange(lastPrestigeAvailable, PrestigeAvailable());
+    if (lastPrestigeAvailable && !wasAvailable) OnPrestigeBecameAvailable();
 }
 
 void GameController::OnPrestigeBecameAvailable() {

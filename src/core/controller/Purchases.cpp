@@ -97,15 +97,15 @@ void GameController::OnPurchasedShopProductItem(const SoftProductData& item) {
 
 void GameController::RecalculateBoosts() {
     Log::Info("recalculating upgrades");
-    _calculatedProfitBoost = _calculatedTapBoost = _calculatedStressBoost = _calculatedEnergyBoost = 1;
+    calculatedProfitBoost = calculatedTapBoost = calculatedStressBoost = calculatedEnergyBoost = 1;
     for (const UpgradeItem& upgrade : gameState->upgrades) {
         if (!upgrade.type) continue;
         const auto level = static_cast<float>(upgrade.currentLevel);
         switch (upgrade.type->boostType) {
-            case UpgradeData::BoostType::PROFIT: _calculatedProfitBoost += level * PROFIT_PER_LEVEL; break;
-            case UpgradeData::BoostType::STRESS: _calculatedStressBoost = StressFactor(level); break;
-            case UpgradeData::BoostType::TAPPOWER: _calculatedTapBoost += level * TAP_POWER_PER_LEVEL; break;
-            case UpgradeData::BoostType::ENERGY: _calculatedEnergyBoost += level * ENERGY_PER_LEVEL; break;
+            case UpgradeData::BoostType::PROFIT: calculatedProfitBoost += level * PROFIT_PER_LEVEL; break;
+            case UpgradeData::BoostType::STRESS: calculatedStressBoost = StressFactor(level); break;
+            case UpgradeData::BoostType::TAPPOWER: calculatedTapBoost += level * TAP_POWER_PER_LEVEL; break;
+            case UpgradeData::BoostType::ENERGY: calculatedEnergyBoost += level * ENERGY_PER_LEVEL; break;
         }
     }
 }

@@ -25,7 +25,7 @@ void GameController::ProcessUserAppRating() {
     if ((DateTime::Now() - state.userAppRatingLastPopupTime).TotalMinutes() < minutesToWait) return;
 
     // Being on top rules out a mission, a tutorial and the prompt itself.
-    if (_uiTabsOnCooldown || !PlayView::IsOnTop() || !IsOnline()) return;
+    if (uiTabsOnCooldown || !PlayView::IsOnTop() || !IsOnline()) return;
     RateAppDialog::Show();
     state.userAppRatingLastPopupTime = DateTime::Now();
 }

@@ -45,12 +45,6 @@ void TableReader::ReadFile(const std::string& folder, const std::string& fileNam
     }
 }
 
-void TableReader::ReadAsset(const std::string& fileName, const Visitor& visit) {
-    Faults faults;
-    ReadFile(AssetFolder::PathOf("data"), fileName, faults, visit);
-    ThrowIfAny(faults);
-}
-
 void TableReader::ThrowIfAny(const Faults& faults) {
     if (!faults.empty()) throw StartupError(fmt::format("The game's tables are faulty:\n{}", fmt::join(faults, "\n")));
 }

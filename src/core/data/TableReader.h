@@ -34,8 +34,6 @@ public:
 
     /// Visits the object at the root of `folder`/`fileName`.
     static void ReadFile(const std::string& folder, const std::string& fileName, Faults& faults, const Visitor& visit);
-    /// The same for a file of the game's own assets/data; throws StartupError if it has any fault.
-    static void ReadAsset(const std::string& fileName, const Visitor& visit);
     static void ThrowIfAny(const Faults& faults);
 
     /// Visits each object of the array under `key`.

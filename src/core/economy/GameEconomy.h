@@ -144,15 +144,15 @@ public:
     static int GetScaledTaskNumValue(int numValue, TaskData::TaskType taskType);
 
     // Timed boosts (Multipliers.cpp)
-    float TemporaryProfitBoostMultiplier() const { return _temporaryProfitBoostMultiplier; }
-    float AbilityProfitBoostMultiplier() const { return _abilityProfitBoostMultiplier; }
-    void StartTemporaryProfitBoost(float boostMultiplier) { _temporaryProfitBoostMultiplier = boostMultiplier; }
-    void EndTemporaryProfitBoost() { _temporaryProfitBoostMultiplier = 1; }
+    float TemporaryProfitBoostMultiplier() const { return temporaryProfitBoostMultiplier; }
+    float AbilityProfitBoostMultiplier() const { return abilityProfitBoostMultiplier; }
+    void StartTemporaryProfitBoost(float boostMultiplier) { temporaryProfitBoostMultiplier = boostMultiplier; }
+    void EndTemporaryProfitBoost() { temporaryProfitBoostMultiplier = 1; }
     void StartTemporaryAbilityProfitBoost(float boostMultiplier);
     void EndTemporaryAbilityProfitBoost();
     /// The timed gift's boost.
-    bool IsToasterProfitBoostRunning() const { return _temporaryProfitBoostMultiplier > 1; }
-    bool IsAbilityProfitBoostRunning() const { return _abilityProfitBoostMultiplier > 1; }
+    bool IsToasterProfitBoostRunning() const { return temporaryProfitBoostMultiplier > 1; }
+    bool IsAbilityProfitBoostRunning() const { return abilityProfitBoostMultiplier > 1; }
     bool IsAnyTemporaryProfitBoostRunning() const;
     /// Boosts profits for that long, and sells the pile just before the boost ends. Run it on the controller.
     Routine TemporaryProfitBoost(float boostTime);
@@ -185,8 +185,8 @@ public:
     static bool ValidateRewardItem(RewardItem* itemToValidate);
 
 private:
-    float _temporaryProfitBoostMultiplier = 1;
-    float _abilityProfitBoostMultiplier = 1;
+    float temporaryProfitBoostMultiplier = 1;
+    float abilityProfitBoostMultiplier = 1;
     bool _tempBoostRunning = false;
 };
 

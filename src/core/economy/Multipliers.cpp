@@ -15,7 +15,7 @@ namespace {
 constexpr float EARNINGS_PER_PRIZE_STEP = 10'000;
 constexpr float GREEN_SHARE_OF_PRIZE = 0.15f;
 constexpr float MAX_EGG_TASK_SCALE = 10;
-constexpr float PRESTIGE_POWER = 1.0f / 3;
+constexpr float _prestigePower = 1.0f / 3;
 
 float EggCookerMultiplier(int level, float multiplierWhenBought) {
     const GameState* state = Game::StateOrNull();
@@ -45,7 +45,7 @@ float GameEconomy::GetPrizeMultiplierGreen(float maxLimit) {
 float GameEconomy::CurrentProfitBoostsTotal(bool ignoreAdBoost) const {
     const GameController* controller = GameController::InstanceOrNull();
     if (!controller) return 1;
-    float boost = controller->CalculatedProfitBoost() * _temporaryProfitBoostMultiplier * _abilityProfitBoostMultiplier;
+    float boost = controller->CalculatedProfitBoost() * temporaryProfitBoostMultiplier * abilityProfitBoostMultiplier;
     if (controller->IsAdBoostEnabled() && !ignoreAdBoost) boost *= adProfitBoostMultiplier;
     return boost * CalculateTotalPrestigeMultiplier() * GetEggCookerProfitBoostTotal() *
            controller->GetCurrentAllChickenProfitUpgradeMultiplier();
@@ -94,12 +94,12 @@ int GameEconomy::GetScaledTaskNumValue(int numValue, TaskData::TaskType taskType
 }
 
 void GameEconomy::StartTemporaryAbilityProfitBoost(float boostMultiplier) {
-    _abilityProfitBoostMultiplier = boostMultiplier;
+    abilityProfitBoostMultiplier = boostMultiplier;
     ABILITY_PROFIT_BOOST_ENABLED = true;
 }
 
 void GameEconomy::EndTemporaryAbilityProfitBoost() {
-    _abilityProfitBoostMultiplier = 1;
+    abilityProfitBoostMultiplier = 1;
     ABILITY_PROFIT_BOOST_ENABLED = false;
 }
 
@@ -124,7 +124,7 @@ MoneyValue GameEconomy::GetPrestigeMoneyGainedAmount() {
     const GameStatistics& statistics = Game::State().statistics;
     const float earnings =
         statistics.lifetimeSoftMoneyEarned * prestigeLifetimeMultiplier / std::pow(10.0f, prestigePowMultiplier);
-    const float worth = prestigeBaseMultiplier * std::pow(earnings, PRESTIGE_POWER);
+    const float worth = prestigeBaseMultiplier * std::pow(earnings, _prestigePower);
     const float gain = MoneyValue::RoundedAmount(worth - statistics.lifeTimePrestigeMoneyEarned);
     return {Currency::PRESTIGE, gain >= minimumPrestigeCurrencyNeededForReset ? gain : 0};
 }

@@ -6,11 +6,11 @@
 #include "core/records/ChickItem.h"
 #include "core/records/GameState.h"
 #include "platform/device/Log.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 namespace {
 
-constexpr float SECONDS_PER_MINUTE = 60;
 constexpr float FOREVER_SECONDS = 1e13f;
 
 /// How much longer the chicken would have stayed awake when play stopped; 0 or less if it was asleep by then.

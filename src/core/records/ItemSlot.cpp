@@ -26,7 +26,7 @@ float ItemSlot::GetLayEggSpeed() const {
 float ItemSlot::GetNestStressFactor() const {
     constexpr float RELIEF_AT_MAX_LEVEL = 0.3f;
     constexpr float LOWEST_FACTOR = 0.1f;
-    return std::clamp(1 - RELIEF_AT_MAX_LEVEL * static_cast<float>(upgradeLevel) / MAX_UPGRADE_LEVEL, LOWEST_FACTOR,
+    return std::clamp(1 - RELIEF_AT_MAX_LEVEL * static_cast<float>(upgradeLevel) / _maxUpgradeLevel, LOWEST_FACTOR,
                       1.0f);
 }
 

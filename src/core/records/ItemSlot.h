@@ -14,7 +14,7 @@ class ItemSlotBehaviour;
 /// One nest: its level, its stars and the chicken in it.
 struct ItemSlot {
     /// The last milestone, and how many there are.
-    static constexpr int MAX_UPGRADE_LEVEL = 800;
+    static constexpr int _maxUpgradeLevel = 800;
     static constexpr int MAX_STAR_LEVEL = 10;
 
     /// How many levels a purchase buys: 1, 5 or 25.

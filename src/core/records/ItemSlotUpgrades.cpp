@@ -10,7 +10,7 @@ namespace henvale {
 namespace {
 
 static_assert(GameEconomy::slotUpgradeMilestones.size() == ItemSlot::MAX_STAR_LEVEL);
-static_assert(GameEconomy::slotUpgradeMilestones.back() == ItemSlot::MAX_UPGRADE_LEVEL);
+static_assert(GameEconomy::slotUpgradeMilestones.back() == ItemSlot::_maxUpgradeLevel);
 
 /// The level that wins the star after `stars`, or 0 when there is no such star.
 int Milestone(int stars) {

@@ -60,11 +60,11 @@ void GameStateSerializer::DeleteSerializedState(const std::string& fileName) {
 }
 
 std::string GameStateSerializer::Encrypt(const std::string& jsonString) {
-    return Rijndael::Encrypt(jsonString, BuildSettings::SAVE_KEY).value_or("");
+    return Rijndael::Encrypt(jsonString, BuildSettings::JSON_ENCRYPTION_KEY).value_or("");
 }
 
 std::string GameStateSerializer::Decrypt(const std::string& encryptedContent) {
-    return Rijndael::Decrypt(encryptedContent, BuildSettings::SAVE_KEY);
+    return Rijndael::Decrypt(encryptedContent, BuildSettings::JSON_ENCRYPTION_KEY);
 }
 
 }  // namespace henvale

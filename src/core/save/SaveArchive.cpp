@@ -21,11 +21,7 @@ void SaveReader::Decode(std::string& value) const {
 }
 
 void SaveReader::Decode(DateTime& value) const {
-    constexpr int KIND_SHIFT = 62;
-    constexpr std::uint64_t TICKS_MASK = (std::uint64_t{1} << KIND_SHIFT) - 1;
-    const auto bits = static_cast<std::uint64_t>(_value.AsInt64());
-    const bool possible = _value.IsInteger() && (bits & TICKS_MASK) <= DateTime::MAX_TICKS &&
-                          (bits >> KIND_SHIFT) <= static_cast<std::uint64_t>(DateTimeKind::LOCAL);
+    const bool possible = _value.IsInteger() && DateTime::IsPossibleBinary(_value.AsInt64());
     // Of all guesses, the present gives and takes the least: no years of offline profit, no boost cut short.
     value = Expect(possible, "a possible time") ? DateTime::FromBinary(_value.AsInt64()) : DateTime::Now();
 }

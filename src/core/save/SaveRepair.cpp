@@ -99,7 +99,7 @@ void RepairHen(ChickItem& hen, const ItemDatabase& items) {
 }
 
 void RepairNest(ItemSlot& nest, const ItemDatabase& items) {
-    Clamp("upgradeLevel", nest.upgradeLevel, 1, ItemSlot::MAX_UPGRADE_LEVEL);
+    Clamp("upgradeLevel", nest.upgradeLevel, 1, ItemSlot::_maxUpgradeLevel);
     Clamp("starLevel", nest.starLevel, 0, ItemSlot::MAX_STAR_LEVEL);
     if (!nest._item) Correct("isEmpty of a nest without a hen", nest.isEmpty, true);
     if (ChickItem* hen = nest.item()) {

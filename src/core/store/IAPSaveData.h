@@ -84,8 +84,8 @@ private:
     bool IsBought(const IAPMultiplierData& row) const;
 
     const ItemDatabase* _itemDatabase = nullptr;
-    float _currentUpgradeAllChickenProfitMultiplier = 1;
-    std::vector<float> _currentUpgradeChickenMultipliers;
+    float currentUpgradeAllChickenProfitMultiplier = 1;
+    std::vector<float> currentUpgradeChickenMultipliers;
 };
 
 }  // namespace henvale

@@ -35,18 +35,18 @@ bool IAPSaveData::IsBought(const IAPMultiplierData& row) const {
 }
 
 float IAPSaveData::GetCurrentChickenProfitMultiplier(int chickenIndex) const {
-    if (chickenIndex < 0) return _currentUpgradeAllChickenProfitMultiplier;
-    if (const float* multiplier = RowAt(_currentUpgradeChickenMultipliers, chickenIndex)) return *multiplier;
+    if (chickenIndex < 0) return currentUpgradeAllChickenProfitMultiplier;
+    if (const float* multiplier = RowAt(currentUpgradeChickenMultipliers, chickenIndex)) return *multiplier;
     Log::Error("GetCurrentChickenProfitMultiplier: Invalid chickenIndex: {}", chickenIndex);
     return 1;
 }
 
 void IAPSaveData::UpdateMultiplierUpgradeProfitFactors() {
-    _currentUpgradeAllChickenProfitMultiplier =
+    currentUpgradeAllChickenProfitMultiplier =
         GetHighestPurchasedIAPMultiplier(IAPMultiplierData::ALL_CHICKENS, Currency::HARD);
-    _currentUpgradeChickenMultipliers.resize(_itemDatabase ? _itemDatabase->chickTypes.size() : 0);
-    for (int i = 0; i < Count(_currentUpgradeChickenMultipliers); ++i) {
-        _currentUpgradeChickenMultipliers[i] = GetHighestPurchasedIAPMultiplier(i, Currency::HARD);
+    currentUpgradeChickenMultipliers.resize(_itemDatabase ? _itemDatabase->chickTypes.size() : 0);
+    for (int i = 0; i < Count(currentUpgradeChickenMultipliers); ++i) {
+        currentUpgradeChickenMultipliers[i] = GetHighestPurchasedIAPMultiplier(i, Currency::HARD);
     }
 }
 

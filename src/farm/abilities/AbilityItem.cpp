@@ -28,7 +28,7 @@ constexpr float FLOATING_TEXT_FONT_SIZE = 70;
 
 void AbilityItem::UpdateItem(int id, int numberOfItems, Sprite abilitySprite, AbilityData::Effect effect,
                              const AudioClip& sfx) {
-    _abilityId = id;
+    abilityId = id;
     itemsLeft = numberOfItems;
     abilityEffect = effect;
     soundEffect = sfx;
@@ -71,7 +71,7 @@ void AbilityItem::Update() {
     if (onCooldown || AbilityEffects::IsRunning(abilityEffect) || SpecialConditionForDisablingButton()) {
         SetPressable(false);
     } else if (_destroyOnNextUpdateCycle) {
-        Log::Info("Destroyed AbilityItem with abilityId: {} due to running out of charges.", _abilityId);
+        Log::Info("Destroyed AbilityItem with abilityId: {} due to running out of charges.", abilityId);
         Object().Destroy();
     } else if (itemsLeft <= 0) {
         _destroyOnNextUpdateCycle = true;

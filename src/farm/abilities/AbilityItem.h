@@ -33,7 +33,7 @@ public:
     Template floatingTextPrefab;
     AudioClip soundEffect;
 
-    int AbilityId() const { return _abilityId; }
+    int AbilityId() const { return abilityId; }
     void UpdateItem(int id, int numberOfItems, Sprite abilitySprite, AbilityData::Effect effect, const AudioClip& sfx);
 
     void ActivateAbility();
@@ -48,7 +48,7 @@ private:
     void SetPressable(bool pressable);
     void CheckForAbilityTutorial();
 
-    int _abilityId = -1;
+    int abilityId = -1;
     int _tutorialChecks = 0;
     bool _destroyOnNextUpdateCycle = false;
 };

@@ -17,9 +17,9 @@ namespace {
 
 using Shimmer = ChickData::ShimmeringType;
 
-const HSVColor WHITE_HSV_COLOR{0, 1, 1, 1};
-const HSVColor SILVER_HSV_COLOR{0, 0, 1, 1};
-const HSVColor GOLDEN_HSV_COLOR{54, 207, 0.95f, 1};
+const HSVColor whiteHSVColor{0, 1, 1, 1};
+const HSVColor silverHSVColor{0, 0, 1, 1};
+const HSVColor goldenHSVColor{54, 207, 0.95f, 1};
 
 constexpr float COOKING_SECONDS = 1;
 constexpr float STEAMING_SECONDS = 0.5f;
@@ -27,11 +27,11 @@ constexpr float STEAMING_SECONDS = 0.5f;
 }  // namespace
 
 void PhysEggBehaviour::TurnToGoldenEgg() {
-    _isGoldenEgg = true;
+    isGoldenEgg = true;
     Object().tag = GOLDEN_EGG_TAG;
     Object().SetSortingOrder(GOLDEN_SORTING_ORDER);
     ChangeSprite(goldenEggSprite);
-    Tint(WHITE_HSV_COLOR);
+    Tint(whiteHSVColor);
     SetShimmeringType(Shimmer::SUPERIOR);
     if (image->IsEnabled() && PlayView::IsOnTop()) PlaySound(goldenEggSound);
     lastGoldenEggRoomIndex = roomIndex;
@@ -39,11 +39,11 @@ void PhysEggBehaviour::TurnToGoldenEgg() {
 }
 
 void PhysEggBehaviour::CheckForGoldenRoast(bool guaranteedGoldenRoast) {
-    if (guaranteedGoldenRoast || GameEconomy::GetGoldenRoastChance(_chickIndex) >= Random::Value()) TurnToGoldenRoast();
+    if (guaranteedGoldenRoast || GameEconomy::GetGoldenRoastChance(chickIndex) >= Random::Value()) TurnToGoldenRoast();
 }
 
 void PhysEggBehaviour::TurnToGoldenRoast() {
-    _isGoldenRoast = true;
+    isGoldenRoast = true;
     if (!goldenRoast) {
         Log::Warning("WARNING. PhysEggBehaviour.TurnToGoldenRoast: goldenRoast sprite not set!");
         return;
@@ -53,7 +53,7 @@ void PhysEggBehaviour::TurnToGoldenRoast() {
 }
 
 bool PhysEggBehaviour::CanCurrentlyTurnIntoAnOmelette() const {
-    return !_isAnOmelette && !_changingToOmelette && _canTurnIntoOmeletteNow;
+    return !isAnOmelette && !_changingToOmelette && _canTurnIntoOmeletteNow;
 }
 
 void PhysEggBehaviour::EggToOmeletteTransformation(OmeletteLevelType omeletteType) {
@@ -62,8 +62,8 @@ void PhysEggBehaviour::EggToOmeletteTransformation(OmeletteLevelType omeletteTyp
 
 Routine PhysEggBehaviour::ChangeToOmelette(OmeletteLevelType omeletteType) {
     omeletteLevel = omeletteType;
-    _isAnOmelette = true;
-    if (_isPermanentlyInvisible) co_return;
+    isAnOmelette = true;
+    if (isPermanentlyInvisible) co_return;
 
     _changingToOmelette = true;
     RefreshSprite();
@@ -80,7 +80,7 @@ Routine PhysEggBehaviour::ChangeToOmelette(OmeletteLevelType omeletteType) {
     Object().rotation = 0;
     body->SetConstraints(RigidBody::Constraints::FREEZE_ROTATION);
     MakeNonColliding();
-    ChangeSprite(_isGoldenEgg ? goldenOmeletteSprite : omeletteSprite);
+    ChangeSprite(isGoldenEgg ? goldenOmeletteSprite : omeletteSprite);
     _changingToOmelette = false;
     RefreshSprite();
     CheckShimmering();
@@ -90,13 +90,13 @@ Routine PhysEggBehaviour::ChangeToOmelette(OmeletteLevelType omeletteType) {
 }
 
 void PhysEggBehaviour::TakeOmeletteColour() {
-    Object().SetSortingOrder(_isGoldenEgg ? GOLDEN_SORTING_ORDER : OMELETTE_SORTING_ORDER);
-    if (_isGoldenEgg) {
-        Tint(GOLDEN_HSV_COLOR);
+    Object().SetSortingOrder(isGoldenEgg ? GOLDEN_SORTING_ORDER : OMELETTE_SORTING_ORDER);
+    if (isGoldenEgg) {
+        Tint(goldenHSVColor);
     } else {
-        Tint(omeletteLevel == OmeletteLevelType::SILVER ? SILVER_HSV_COLOR : WHITE_HSV_COLOR);
+        Tint(omeletteLevel == OmeletteLevelType::SILVER ? silverHSVColor : whiteHSVColor);
     }
-    SetShimmeringType(_isGoldenEgg ? Shimmer::SUPERIOR : Shimmer::NONE);
+    SetShimmeringType(isGoldenEgg ? Shimmer::SUPERIOR : Shimmer::NONE);
 }
 
 void PhysEggBehaviour::Tint(const HSVColor& color) {
@@ -109,7 +109,7 @@ void PhysEggBehaviour::ChangeSprite(Sprite spriteToChangeTo) {
 }
 
 void PhysEggBehaviour::MakeInvisible(bool makeInvisible, bool checkShimmering) {
-    if (_isPermanentlyInvisible || (!makeInvisible && temporarilyNoValue)) return;
+    if (isPermanentlyInvisible || (!makeInvisible && temporarilyNoValue)) return;
     _invisible = makeInvisible;
     RefreshSprite();
     if (checkShimmering) CheckShimmering();
@@ -122,7 +122,7 @@ void PhysEggBehaviour::RefreshSprite() {
 }
 
 void PhysEggBehaviour::SetShimmeringType(Shimmer type) {
-    _shimmeringType = type;
+    shimmeringType = type;
     CheckShimmering();
 }
 
@@ -130,9 +130,9 @@ void PhysEggBehaviour::CheckShimmering() {
     const bool seen = !isRoast && image->IsEnabled() &&
                       (PlayView::IsOnTop() || TempMissionOverlayHyperactive::hyperActiveMissionRunning);
     SceneObject* shimmer = nullptr;
-    if (seen && _shimmeringType == Shimmer::METAL) shimmer = shimmeringParticlesMetal;
-    if (seen && _shimmeringType == Shimmer::GEM) shimmer = shimmeringParticlesGem;
-    if (seen && _shimmeringType == Shimmer::SUPERIOR) shimmer = shimmeringParticlesSuperior;
+    if (seen && shimmeringType == Shimmer::METAL) shimmer = shimmeringParticlesMetal;
+    if (seen && shimmeringType == Shimmer::GEM) shimmer = shimmeringParticlesGem;
+    if (seen && shimmeringType == Shimmer::SUPERIOR) shimmer = shimmeringParticlesSuperior;
     DisableShimmeringParticles(shimmer);
     if (shimmer) shimmer->SetActive(true);
 }

@@ -35,9 +35,9 @@ MoneyValue PhysEggBehaviour::GetBaseEggValue(int chickenIndex) {
     return chicken->eggValue;
 }
 
-void PhysEggBehaviour::SetChickIndex(int chickIndex) {
-    _chickIndex = chickIndex;
-    _eggValue = GetBaseEggValue(chickIndex);
+void PhysEggBehaviour::SetChickIndex(int index) {
+    chickIndex = index;
+    eggValue = GetBaseEggValue(chickIndex);
     if (const ChickData* chicken = Game::Controller().GetChickData(chickIndex)) {
         SetShimmeringType(chicken->shimmeringType);
         // A roast is drawn in its true colours.
@@ -46,31 +46,31 @@ void PhysEggBehaviour::SetChickIndex(int chickIndex) {
 }
 
 float PhysEggBehaviour::BaseValue() const {
-    if (chickHuntRoast) return AtLeastOne(GameEconomy::GetChickHuntRoastValue(_chickIndex), "chicken hunt roast");
+    if (chickHuntRoast) return AtLeastOne(GameEconomy::GetChickHuntRoastValue(chickIndex), "chicken hunt roast");
     if (chickenGoBoomRoast)
-        return AtLeastOne(GameEconomy::GetChickensGoBoomRoastValue(_chickIndex), "ChickenGoBoomRoast");
-    return isRoast ? GameEconomy::GetRoastValue(_chickIndex, roomIndex) : _eggValue.amount;
+        return AtLeastOne(GameEconomy::GetChickensGoBoomRoastValue(chickIndex), "ChickenGoBoomRoast");
+    return isRoast ? GameEconomy::GetRoastValue(chickIndex, roomIndex) : eggValue.amount;
 }
 
 float PhysEggBehaviour::GetValue() const {
     if (temporarilyNoValue) return 0;
 
     float value = BaseValue();
-    if (_isGoldenEgg) {
+    if (isGoldenEgg) {
         value *= GameEconomy::goldenValueFactor;
-    } else if (_isGoldenRoast) {
+    } else if (isGoldenRoast) {
         value *= GameEconomy::goldenRoastValueFactor;
     }
-    if (_isAnOmelette) value *= GameEconomy::GetOmeletteProfitFactor(omeletteLevel);
+    if (isAnOmelette) value *= GameEconomy::GetOmeletteProfitFactor(omeletteLevel);
 
-    if (!bypassProfitDouble && !_isGoldenEgg) {
+    if (!bypassProfitDouble && !isGoldenEgg) {
         const GameController& game = Game::Controller();
         const float multiplier = game.economy.CurrentProfitBoostsTotal(true) *
                                  GameEconomy::GetRoomProfitMultiplier(roomIndex) *
-                                 game.GetCurrentChickenProfitUpgradeMultiplier(_chickIndex);
-        if (value < _eggValue.amount) {
+                                 game.GetCurrentChickenProfitUpgradeMultiplier(chickIndex);
+        if (value < eggValue.amount) {
             Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
-            value = _eggValue.amount;
+            value = eggValue.amount;
         }
         if (game.IsAdBoostEnabled()) value *= GameEconomy::adProfitBoostMultiplier;
         value *= std::max(multiplier, 1.0f);

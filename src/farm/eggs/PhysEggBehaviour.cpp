@@ -17,7 +17,7 @@ namespace henvale {
 
 namespace {
 
-constexpr float MAX_SPEED = 8;
+constexpr float maxSpeed = 8;
 constexpr float SECONDS_UNTIL_COLLIDING = 0.6f;
 constexpr int FLOOR_HITS_TO_REST = 2;
 constexpr int MOST_FLOOR_HITS_COUNTED = 4;
@@ -62,8 +62,8 @@ void PhysEggBehaviour::OnDisable() {
 
 void PhysEggBehaviour::ResetAsNewEgg() {
     chickHuntRoast = chickenGoBoomRoast = temporarilyNoValue = false;
-    _isGoldenEgg = _isGoldenRoast = _isAnOmelette = _changingToOmelette = false;
-    _isPermanentlyInvisible = _destroyingEgg = _stopUpdating = false;
+    isGoldenEgg = isGoldenRoast = isAnOmelette = _changingToOmelette = false;
+    isPermanentlyInvisible = _destroyingEgg = _stopUpdating = false;
     _canTurnIntoOmeletteNow = true;
     _floorHits = _frameCountAfterHittingFloor = 0;
     DrawFrameBudget();
@@ -113,8 +113,8 @@ void PhysEggBehaviour::SetRoastRoom(int newRoomIndex) {
 Routine PhysEggBehaviour::ChooseLayer() {
     if (eggAmount < maxEggsUntilStoppingPhysics && !GameController::justSwitchedToPlayView) {
         co_await Seconds(SECONDS_UNTIL_COLLIDING);
-        _bgSwitch = !_bgSwitch;
-        if (!_bgSwitch) Object().SetLayer(PhysicsLayers::OfRoom(roomIndex));
+        bgSwitch = !bgSwitch;
+        if (!bgSwitch) Object().SetLayer(PhysicsLayers::OfRoom(roomIndex));
     }
     Object().SetParent(nullptr);
 }
@@ -142,7 +142,7 @@ void PhysEggBehaviour::Move() {
         body->AddForce({-position.x * position.Length() * push * Time::Delta(), 0});
     }
     const float speed = velocity.Length();
-    if (speed > MAX_SPEED) body->SetVelocity(velocity * (MAX_SPEED / speed));
+    if (speed > maxSpeed) body->SetVelocity(velocity * (maxSpeed / speed));
 }
 
 void PhysEggBehaviour::ComeToRest() {
@@ -159,9 +159,9 @@ void PhysEggBehaviour::ThinOutRoom(int crowdedRoomIndex) {
         if (count <= MAX_EGGS_UNTIL_MAKING_PERMANENTLY_INVISIBLE) return;
         PhysEggBehaviour* egg = entry;
         if (!egg || egg->roomIndex != crowdedRoomIndex || !egg->_countedInRoom) continue;
-        if (!egg->_stopUpdating || egg->_isGoldenEgg) continue;
+        if (!egg->_stopUpdating || egg->isGoldenEgg) continue;
         egg->MakeInvisible(true, true);
-        egg->_isPermanentlyInvisible = true;
+        egg->isPermanentlyInvisible = true;
         egg->_countedInRoom = false;
         --count;
     }

@@ -91,15 +91,15 @@ public:
     void SetRoastRoom(int newRoomIndex);
     void MakeNonColliding();
     bool IsAtRest() const { return _stopUpdating; }
-    bool IsPermanentlyInvisible() const { return _isPermanentlyInvisible; }
+    bool IsPermanentlyInvisible() const { return isPermanentlyInvisible; }
 
     // Value and sale (EggValue.cpp)
 
     static MoneyValue GetBaseEggValue(int chickenIndex);
-    int ChickIndex() const { return _chickIndex; }
+    int ChickIndex() const { return chickIndex; }
     /// Takes that type of chicken's egg value, colour and shimmer.
-    void SetChickIndex(int chickIndex);
-    const MoneyValue& EggValue() const { return _eggValue; }
+    void SetChickIndex(int index);
+    const MoneyValue& EggValue() const { return eggValue; }
     /// What it sells for, unrounded.
     float GetValue() const;
     /// Sells it and takes it off the field. Returns what was credited: nothing the second time.
@@ -107,20 +107,20 @@ public:
 
     // Gold, omelettes and shimmer (EggLooks.cpp)
 
-    bool IsGoldenEgg() const { return _isGoldenEgg; }
-    bool IsGoldenRoast() const { return _isGoldenRoast; }
+    bool IsGoldenEgg() const { return isGoldenEgg; }
+    bool IsGoldenRoast() const { return isGoldenRoast; }
     void TurnToGoldenEgg();
     void CheckForGoldenRoast(bool guaranteedGoldenRoast);
     void TurnToGoldenRoast();
 
-    bool IsAnOmelette() const { return _isAnOmelette; }
+    bool IsAnOmelette() const { return isAnOmelette; }
     bool CanCurrentlyTurnIntoAnOmelette() const;
     /// Does nothing unless it can.
     void EggToOmeletteTransformation(OmeletteLevelType omeletteType);
 
     /// An item that is hidden for good or has no value is never shown again.
     void MakeInvisible(bool makeInvisible, bool checkShimmering);
-    ChickData::ShimmeringType ShimmeringType() const { return _shimmeringType; }
+    ChickData::ShimmeringType ShimmeringType() const { return shimmeringType; }
     void SetShimmeringType(ChickData::ShimmeringType type);
 
 private:
@@ -156,19 +156,19 @@ private:
     /// Turns off all three but the one given.
     void DisableShimmeringParticles(const SceneObject* except = nullptr);
 
-    static inline ClassWide<bool> _bgSwitch;
+    static inline ClassWide<bool> bgSwitch;
     static inline ClassWide<double> _lastBounceSoundTime;
 
-    int _chickIndex = 0;
-    MoneyValue _eggValue;
-    ChickData::ShimmeringType _shimmeringType = ChickData::ShimmeringType::NONE;
-    bool _isGoldenEgg = false;
-    bool _isGoldenRoast = false;
-    bool _isAnOmelette = false;
+    int chickIndex = 0;
+    MoneyValue eggValue;
+    ChickData::ShimmeringType shimmeringType = ChickData::ShimmeringType::NONE;
+    bool isGoldenEgg = false;
+    bool isGoldenRoast = false;
+    bool isAnOmelette = false;
     bool _changingToOmelette = false;
     bool _canTurnIntoOmeletteNow = false;
     bool _invisible = false;
-    bool _isPermanentlyInvisible = false;
+    bool isPermanentlyInvisible = false;
     /// Whether its room counts it among the visible eggs.
     bool _countedInRoom = false;
 

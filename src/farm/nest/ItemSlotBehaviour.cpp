@@ -130,17 +130,17 @@ void ItemSlotBehaviour::FixChickData(ChickItem& chick) {
 }
 
 void ItemSlotBehaviour::Init() {
-    _eggStateTimer.emplace();
-    _hatchTimer.emplace();
+    eggStateTimer.emplace();
+    hatchTimer.emplace();
     const ChickItem* chick = Chick();
     if (!chick) return;
 
-    _sleepTimer.emplace();
+    sleepTimer.emplace();
     if (!chick->type) {
         Log::Error("slot.item.type == null");
         return;
     }
-    _eggStateTimer->SetDuration(chick->type->eggStateDuration);
+    eggStateTimer->SetDuration(chick->type->eggStateDuration);
     UpdateTimerDurations();
     eggStateBar->SetProgress(1);
     hatchBar->SetProgress(0);
@@ -148,9 +148,9 @@ void ItemSlotBehaviour::Init() {
 }
 
 void ItemSlotBehaviour::UpdateTimerDurations() {
-    if (!Chick() || !_sleepTimer) return;
-    _sleepTimer->SetDuration(isc.CalculateSleepTimer(*slot));
-    _hatchTimer->SetDuration(isc.CalculateLayEggSpeed(*slot));
+    if (!Chick() || !sleepTimer) return;
+    sleepTimer->SetDuration(isc.CalculateSleepTimer(*slot));
+    hatchTimer->SetDuration(isc.CalculateLayEggSpeed(*slot));
 }
 
 Routine ItemSlotBehaviour::ProcessNest() {
@@ -172,7 +172,7 @@ Routine ItemSlotBehaviour::ProcessNest() {
         if (PauseProcessing()) {
             const double pausedAt = Time::Now();
             co_await Seconds(PAUSED_STEP_SECONDS);
-            if (_hatchTimer->Running()) _hatchTimer->startTime += Time::Now() - pausedAt;
+            if (hatchTimer->Running()) hatchTimer->startTime += Time::Now() - pausedAt;
         } else {
             co_await Seconds(Step());
         }
@@ -211,20 +211,20 @@ float ItemSlotBehaviour::Step() {
     // Only a hen whose type could not be repaired is without a sprite.
     if (ChickItem* chick = Chick()) return currentSprite ? StepChicken(*chick) : STEP_SECONDS;
 
-    if (!_exploded) return spawnPlusButtonDelay;
-    const auto stillToWait = static_cast<float>(_explosionTime + spawnPlusButtonDelay - Time::Now());
+    if (!exploded) return spawnPlusButtonDelay;
+    const auto stillToWait = static_cast<float>(explosionTime + spawnPlusButtonDelay - Time::Now());
     if (stillToWait > 0) return stillToWait;
-    _exploded = false;
+    exploded = false;
     UpdateUI(false);
     return spawnPlusButtonDelay;
 }
 
 float ItemSlotBehaviour::StepChicken(ChickItem& chick) {
     ChickState& state = chick.state;
-    state.hatchProgress = _hatchTimer->Progress();
+    state.hatchProgress = hatchTimer->Progress();
     if (state.eggState) ProcessEggState(chick);
 
-    if (_sleepTimer->done) {
+    if (sleepTimer->done) {
         SetSleeping(true);
         return STEP_SECONDS;
     }
@@ -233,17 +233,17 @@ float ItemSlotBehaviour::StepChicken(ChickItem& chick) {
         ShowStress(0);
         return STEP_SECONDS;
     }
-    if (_chickenGoBoomChickenReadyToExplode) return READY_TO_GO_BOOM_STEP_SECONDS;
+    if (chickenGoBoomChickenReadyToExplode) return READY_TO_GO_BOOM_STEP_SECONDS;
 
     DecayStress(chick);
     if (!isThisChickenGoBoomMissionSlot) {
-        if (_hatchTimer->done) {
+        if (hatchTimer->done) {
             // The time since the egg fell due counts towards the next one.
-            const double dueTime = _hatchTimer->doneTime;
+            const double dueTime = hatchTimer->doneTime;
             OnLayEgg();
-            _hatchTimer->startTime = dueTime;
+            hatchTimer->startTime = dueTime;
         }
-        hatchBar->SetProgress(_hatchTimer->Progress());
+        hatchBar->SetProgress(hatchTimer->Progress());
     }
     ShowStress(state.stressProgress);
     if (state.stressProgress >= 1) {

@@ -98,8 +98,7 @@ public:
     Handle<Image> stressBarAlarm;
     bool nextRoastGuaranteeGolden = false;
 
-    bool HasExploded() const { return _exploded; }
-    bool IsReadyToGoBoom() const { return _chickenGoBoomChickenReadyToExplode; }
+    bool IsReadyToGoBoom() const { return chickenGoBoomChickenReadyToExplode; }
 
     // Controls and purchases (NestControls.cpp)
 
@@ -225,25 +224,25 @@ private:
     static inline ClassWide<Cooldown> EXPLODE_ON_HOLD_SFX_ON_COOLDOWN;
 
     // Made at set-up; an empty nest has no sleep timer.
-    std::optional<Timeri> _eggStateTimer;
-    std::optional<Timeri> _hatchTimer;
-    std::optional<Timeri> _sleepTimer;
+    std::optional<Timeri> eggStateTimer;
+    std::optional<Timeri> hatchTimer;
+    std::optional<Timeri> sleepTimer;
     bool _startIsDone = false;
     bool _loopRunning = false;
 
-    int _wakeUpStepsCurrent = 0;
+    int wakeUpStepsCurrent = 0;
     bool _tapStarted = false;
-    bool _touchDown = false;
-    double _touchDownStartTime = 0;
+    bool touchDown = false;
+    double touchDownStartTime = 0;
     bool _noStress = false;
     std::optional<Vec2> _eggStartPoint;
 
-    bool _exploded = false;
-    double _explosionTime = 0;
-    bool _explodeOnHoldCounterStarted = false;
-    double _explodeOnHoldStartTime = 0;
-    float _explodeOnHoldStartStress = 0;
-    bool _chickenGoBoomChickenReadyToExplode = false;
+    bool exploded = false;
+    double explosionTime = 0;
+    bool explodeOnHoldCounterStarted = false;
+    double explodeOnHoldStartTime = 0;
+    float explodeOnHoldStartStress = 0;
+    bool chickenGoBoomChickenReadyToExplode = false;
     bool _turningToGoldenRoast = false;
 
     bool _showingLock = false;

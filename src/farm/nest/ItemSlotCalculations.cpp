@@ -11,6 +11,7 @@
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "platform/device/Log.h"
 #include "progression/daily/DailyQuestManager.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 namespace {
@@ -19,18 +20,17 @@ constexpr float LEAST_STRESS_PER_TAP = 0.004f;
 /// The stress boost of a farm without upgrades is this much above 1.
 constexpr float STRESS_BOOST_OFFSET = 0.1f;
 constexpr float LEAST_DECAY_DIVISOR = 0.005f;
-constexpr float SECONDS_PER_MINUTE = 60;
 constexpr double ABILITY_CHECK_SECONDS = 0.2;
 
 }  // namespace
 
 float ItemSlotCalculations::CalculateTapAmount(float extraTapPower) const {
-    return Game::Controller().CalculatedTapBoost() * _tapSpeedMutationMultiplier * extraTapPower;
+    return Game::Controller().CalculatedTapBoost() * tapSpeedMutationMultiplier * extraTapPower;
 }
 
 float ItemSlotCalculations::CalculateStressAmount(float baseAmount, const ItemSlot& slot) const {
     if (_destressedAbilityRunning) return 0;
-    const float boost = Game::Controller().CalculatedStressBoost() / _relaxedMutationMultiplier;
+    const float boost = Game::Controller().CalculatedStressBoost() / relaxedMutationMultiplier;
     return std::clamp(boost * slot.GetNestStressFactor() * baseAmount, LEAST_STRESS_PER_TAP, 1.0f);
 }
 
@@ -48,12 +48,12 @@ float ItemSlotCalculations::CalculateSleepTimer(const ItemSlot& slot) const {
         return 0;
     }
     return chick->type->sleepDelayMinutes * SECONDS_PER_MINUTE * Game::Controller().CalculatedEnergyBoost() /
-           _sleepyMutationMultiplier;
+           sleepyMutationMultiplier;
 }
 
 float ItemSlotCalculations::CalculateLayEggSpeed(const ItemSlot& slot) const {
     const float dailyReward = DailyQuestManager::HATCH_SPEED_REWARD_ACTIVE ? DAILY_QUEST_LAY_EGG_MULTIPLIER : 1;
-    return slot.GetLayEggSpeed() / (_layEggMutationMultiplier * _layEggAbilityMultiplier * dailyReward);
+    return slot.GetLayEggSpeed() / (layEggMutationMultiplier * layEggAbilityMultiplier * dailyReward);
 }
 
 int ItemSlotCalculations::CalculateMutationMultipliers(const ItemSlot& slot) {
@@ -77,16 +77,16 @@ int ItemSlotCalculations::CalculateMutationMultipliers(const ItemSlot& slot) {
     const auto adopt = [&sums](float& multiplier, MutationData::MutationType type) {
         if (const float sum = sums[static_cast<std::size_t>(type)]; sum > 1) multiplier = sum;
     };
-    adopt(_layEggMutationMultiplier, HATCH_SPEED);
-    adopt(_sleepyMutationMultiplier, SLEEPY);
-    adopt(_tapSpeedMutationMultiplier, TAP_EFFECTIVENESS);
-    adopt(_relaxedMutationMultiplier, RELAXED);
+    adopt(layEggMutationMultiplier, HATCH_SPEED);
+    adopt(sleepyMutationMultiplier, SLEEPY);
+    adopt(tapSpeedMutationMultiplier, TAP_EFFECTIVENESS);
+    adopt(relaxedMutationMultiplier, RELAXED);
     return count;
 }
 
 void ItemSlotCalculations::ResetMutationMultipliers() {
-    _layEggMutationMultiplier = _tapSpeedMutationMultiplier = 1;
-    _sleepyMutationMultiplier = _relaxedMutationMultiplier = 1;
+    layEggMutationMultiplier = tapSpeedMutationMultiplier = 1;
+    sleepyMutationMultiplier = relaxedMutationMultiplier = 1;
 }
 
 void ItemSlotCalculations::ResetAbilityBoosts() {
@@ -101,9 +101,9 @@ Routine ItemSlotCalculations::TemporaryLayEggAbilityBoost(float multiplier, Item
         co_return;
     }
     _layEggBoostRunning = true;
-    _layEggAbilityMultiplier = multiplier;
+    layEggAbilityMultiplier = multiplier;
     while (LAY_EGG_ABILITY_BOOST_RUNNING) co_await Seconds(ABILITY_CHECK_SECONDS);
-    _layEggAbilityMultiplier = 1;
+    layEggAbilityMultiplier = 1;
     _layEggBoostRunning = false;
     itemSlot->UpdateUI(false);
 }

@@ -22,10 +22,10 @@ public:
     static inline ClassWide<bool> LAY_EGG_ABILITY_BOOST_RUNNING;
     static inline ClassWide<bool> NO_STRESS_ABILITY_BOOST_RUNNING;
 
-    float LayEggMutationMultiplier() const { return _layEggMutationMultiplier; }
-    float TapSpeedMutationMultiplier() const { return _tapSpeedMutationMultiplier; }
-    float SleepyMutationMultiplier() const { return _sleepyMutationMultiplier; }
-    float RelaxedMutationMultiplier() const { return _relaxedMutationMultiplier; }
+    float LayEggMutationMultiplier() const { return layEggMutationMultiplier; }
+    float TapSpeedMutationMultiplier() const { return tapSpeedMutationMultiplier; }
+    float SleepyMutationMultiplier() const { return sleepyMutationMultiplier; }
+    float RelaxedMutationMultiplier() const { return relaxedMutationMultiplier; }
 
     /// The seconds that one tap takes off the lay timer.
     float CalculateTapAmount(float extraTapPower) const;
@@ -48,11 +48,11 @@ public:
     Routine TemporaryDestressedAbility();
 
 private:
-    float _layEggMutationMultiplier = 1;
-    float _tapSpeedMutationMultiplier = 1;
-    float _sleepyMutationMultiplier = 1;
-    float _relaxedMutationMultiplier = 1;
-    float _layEggAbilityMultiplier = 1;
+    float layEggMutationMultiplier = 1;
+    float tapSpeedMutationMultiplier = 1;
+    float sleepyMutationMultiplier = 1;
+    float relaxedMutationMultiplier = 1;
+    float layEggAbilityMultiplier = 1;
     bool _layEggBoostRunning = false;
     bool _destressedAbilityRunning = false;
 };

@@ -48,7 +48,7 @@ void TriggerIfShown(Animator& animator, std::string_view trigger) {
 }
 
 bool IsFarmInView() {
-    return !PlayView::playViewHidden && !PlayView::_upgradesViewVisible && PlayView::IsOnTop();
+    return !PlayView::playViewHidden && PlayView::IsInPlainView();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void ItemSpriteBehaviour::Start() {
 
 // Hiding her room silences her, but she stays as stressed as she was.
 void ItemSpriteBehaviour::OnEnable() {
-    if (_smoking && !_stressSoundStopped) PlayStressLoop();
+    if (smoking && !_stressSoundStopped) PlayStressLoop();
 }
 
 void ItemSpriteBehaviour::SetPlaying(Handle<ParticleSystem>& particles, const Template& recipe, bool play) {
@@ -83,7 +83,7 @@ void ItemSpriteBehaviour::SetType(const ChickData& type) {
 }
 
 void ItemSpriteBehaviour::SetHSVColor(const HSVColor& col) {
-    _chickenHSVColor = col;
+    chickenHSVColor = col;
     SetFeatherParticleColors(col);
     for (auto* colored : Object().GetAllInChildren<ColoredSpriteBehaviour>(Include::INACTIVE))
         colored->SetHSVColor(col);
@@ -118,7 +118,7 @@ void ItemSpriteBehaviour::SpawnInChickenColor(const Template& particles, std::st
 }
 
 void ItemSpriteBehaviour::ChangeAllParticleSystemStartingColorsSameAsChicken(const SceneObject& particles) const {
-    if (_chickenHSVColor) ColorParticlesOf(particles, _chickenHSVColor->backupColor);
+    if (chickenHSVColor) ColorParticlesOf(particles, chickenHSVColor->backupColor);
 }
 
 // The egg
@@ -203,7 +203,7 @@ void ItemSpriteBehaviour::PlayRelaxedParticles(bool play) {
 // Stress
 
 void ItemSpriteBehaviour::SetStressProg(float prog, bool turningIntoGoldenRoast) {
-    if (prog == 0 && _stress == 0 && !_smoking && !turningIntoGoldenRoast) return;  // Most hens, most of the time.
+    if (prog == 0 && _stress == 0 && !smoking && !turningIntoGoldenRoast) return;  // Most hens, most of the time.
     _stress = prog;
     chickAnim->SetFloat("StressLevel", prog);
 
@@ -212,11 +212,11 @@ void ItemSpriteBehaviour::SetStressProg(float prog, bool turningIntoGoldenRoast)
     stressSoundLoop->volume =
         turningIntoGoldenRoast ? GOLDEN_STRESS_VOLUME : volumeCurve.Evaluate(prog - SMOKING_STRESS);
 
-    if (const bool smokes = prog > SMOKING_STRESS; smokes != _smoking) SetSmoking(smokes);
+    if (const bool smokes = prog > SMOKING_STRESS; smokes != smoking) SetSmoking(smokes);
 }
 
 void ItemSpriteBehaviour::SetSmoking(bool state) {
-    _smoking = state;
+    smoking = state;
     _stressSoundStopped = false;
     SetPlaying(_smoke, smokeParticles, state);
     if (state) {
@@ -241,7 +241,7 @@ void ItemSpriteBehaviour::StopStressLoops() {
 }
 
 void ItemSpriteBehaviour::StopStressSound() {
-    if (!_smoking || _stressSoundStopped) return;
+    if (!smoking || _stressSoundStopped) return;
     _stressSoundStopped = true;
     StopStressLoops();
 }

@@ -82,7 +82,7 @@ public:
 
     void SetStressProg(float prog, bool turningIntoGoldenRoast);
     void SetSmoking(bool state);
-    bool IsSmoking() const { return _smoking; }
+    bool IsSmoking() const { return smoking; }
     void StopStressSound();
     void ResumeStressSound();
     void SetFlying(bool state);
@@ -101,7 +101,7 @@ private:
     void SpawnInChickenColor(const Template& particles, std::string_view layerName);
     void ChangeAllParticleSystemStartingColorsSameAsChicken(const SceneObject& particles) const;
 
-    std::optional<HSVColor> _chickenHSVColor;
+    std::optional<HSVColor> chickenHSVColor;
     Handle<ParticleSystem> _sleep;
     Handle<ParticleSystem> _smoke;
     Handle<ParticleSystem> _notes;
@@ -109,7 +109,7 @@ private:
     float _stress = 0;
     float _sleepProg = 0;
     int _layEggParticleIndex = -1;
-    bool _smoking = false;
+    bool smoking = false;
     bool _stressSoundStopped = false;
     bool _turningIntoGoldenRoast = false;
 };

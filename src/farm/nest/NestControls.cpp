@@ -79,7 +79,7 @@ void ItemSlotBehaviour::ShowLock(bool locked) {
 void ItemSlotBehaviour::MakeSlotInteractable(bool interactable) {
     touchArea->touchable = interactable;
     // A hidden nest would never hear of the finger lifting.
-    if (!interactable) _touchDown = false;
+    if (!interactable) touchDown = false;
 }
 
 void ItemSlotBehaviour::SetPlusButtonTag(std::string_view tag) {

@@ -40,7 +40,7 @@ void RefreshRoomSleepMark(int roomIndex) {
 
 void ItemSlotBehaviour::OnEggStateStart(ChickItem& chick) {
     chick.state.eggState = true;
-    _eggStateTimer->Start();
+    eggStateTimer->Start();
     itemContainer->tag = NestTags::EGG;
     _upgradeControlsVisible = PlayView::_upgradesViewVisible;
     UpdateUI(false);
@@ -57,10 +57,10 @@ void ItemSlotBehaviour::OnEggPlaced() {
 }
 
 void ItemSlotBehaviour::ProcessEggState(ChickItem& chick) {
-    const float progress = _eggStateTimer->Progress();
+    const float progress = eggStateTimer->Progress();
     currentSprite->SetHatchProg(progress);
     eggStateBar->SetProgress(1 - progress);
-    if (!_eggStateTimer->done && !isThisChickenGoBoomMissionSlot) return;
+    if (!eggStateTimer->done && !isThisChickenGoBoomMissionSlot) return;
     OnEggStateEnd(chick);
     OnChickStateStart(chick);
 }
@@ -72,8 +72,8 @@ void ItemSlotBehaviour::OnEggStateEnd(ChickItem& chick) {
 }
 
 void ItemSlotBehaviour::OnChickStateStart(ChickItem& chick) {
-    _sleepTimer->Start();
-    _hatchTimer->StartAt(chick.state.hatchProgress);
+    sleepTimer->Start();
+    hatchTimer->StartAt(chick.state.hatchProgress);
     // Until the first tutorial is over, a new hen waits for the player's tap.
     if (Game::State().startTutorialComplete && !chick.state.sleeping) TapByItself(true);
     UpdateUI(false);
@@ -86,21 +86,21 @@ void ItemSlotBehaviour::OnChickStateStart(ChickItem& chick) {
 void ItemSlotBehaviour::OnTouchEnter(bool managerTap, float extraTapPower) {
     if (Chick()) OnTapped(managerTap, managerTap, extraTapPower);
     if (managerTap) return;
-    _touchDown = true;
-    _touchDownStartTime = Time::Now();
+    touchDown = true;
+    touchDownStartTime = Time::Now();
 }
 
 void ItemSlotBehaviour::OnTouchExit(bool managerTap) {
     if (Chick() && currentSprite) ReleaseTappedPose(managerTap);
     if (managerTap) return;
-    _touchDown = false;
-    if (std::exchange(_chickenGoBoomChickenReadyToExplode, false)) Explode(false, false);
+    touchDown = false;
+    if (std::exchange(chickenGoBoomChickenReadyToExplode, false)) Explode(false, false);
 }
 
 void ItemSlotBehaviour::ForceEndTap() {
     if (!_tapStarted) return;
     ReleaseTappedPose(false);
-    _touchDown = false;
+    touchDown = false;
 }
 
 void ItemSlotBehaviour::ReleaseTappedPose(bool managerTap) {
@@ -115,14 +115,14 @@ void ItemSlotBehaviour::SuperTap() {
 
 void ItemSlotBehaviour::TapByItself(bool disableTapSound) {
     OnTapped(disableTapSound, false, 1);
-    if (!_touchDown) ReleaseTappedPose(false);
+    if (!touchDown) ReleaseTappedPose(false);
 }
 
 void ItemSlotBehaviour::OnTapped(bool disableTapSound, bool managerTap, float extraTapPower) {
     if (!managerTap) Game::Controller().StartTabCooldown();
     ChickItem* chick = Chick();
     // There is no sleep timer before the nest's set-up.
-    if (_exploded || !chick || !_sleepTimer) return;
+    if (exploded || !chick || !sleepTimer) return;
 
     if (!managerTap) {
         if (PlayView* playView = PlayView::Instance()) playView->RegisterItemTap();
@@ -132,7 +132,7 @@ void ItemSlotBehaviour::OnTapped(bool disableTapSound, bool managerTap, float ex
 
     if (chick->state.eggState) {
         if (currentSprite) currentSprite->OnTappedEgg();
-        _eggStateTimer->SpeedUp(EGG_TAP_SECONDS);
+        eggStateTimer->SpeedUp(EGG_TAP_SECONDS);
         return;
     }
     if (chick->state.sleeping) {
@@ -140,10 +140,10 @@ void ItemSlotBehaviour::OnTapped(bool disableTapSound, bool managerTap, float ex
         return;
     }
 
-    _sleepTimer->Restart();
+    sleepTimer->Restart();
     if (currentSprite) currentSprite->OnTapStart(disableTapSound || managerTap, managerTap);
     _tapStarted = true;
-    _hatchTimer->SpeedUp(isc.CalculateTapAmount(extraTapPower));
+    hatchTimer->SpeedUp(isc.CalculateTapAmount(extraTapPower));
     StartHatch();
     if (!_noStress && !managerTap) {
         chick->state.stressProgress +=
@@ -173,12 +173,12 @@ void ItemSlotBehaviour::StartHatch() {
 
 void ItemSlotBehaviour::SetProcessing(bool state) {
     ChickItem* chick = Chick();
-    if (!chick || !_hatchTimer) return;
+    if (!chick || !hatchTimer) return;
     chick->state.processing = state;
     if (state) {
-        _hatchTimer->Start();
+        hatchTimer->Start();
     } else {
-        _hatchTimer->Stop();
+        hatchTimer->Stop();
         chick->state.hatchProgress = 0;
     }
 }
@@ -209,7 +209,7 @@ void ItemSlotBehaviour::SetSleeping(bool state) {
     ChickItem* chick = Chick();
     if (!chick) return;
     chick->state.sleeping = state;
-    if (!_sleepTimer) return;  // The set-up is still to come, and goes by the flag.
+    if (!sleepTimer) return;  // The set-up is still to come, and goes by the flag.
 
     if (state) {
         OnStartSleep(*chick, true);
@@ -220,17 +220,17 @@ void ItemSlotBehaviour::SetSleeping(bool state) {
 
 void ItemSlotBehaviour::OnStartSleep(const ChickItem& chick, bool zeroWakeUpSteps) {
     if (chick.type) AnalyticsManager::LogChickenFallAsleep(chick.type->title, std::to_string(slotIndex));
-    _sleepTimer->Stop();
+    sleepTimer->Stop();
     SetProcessing(false);
     if (currentSprite) currentSprite->SetSleepProg(1);
-    if (zeroWakeUpSteps) _wakeUpStepsCurrent = 0;
+    if (zeroWakeUpSteps) wakeUpStepsCurrent = 0;
     // The first tutorial must go on finding its hen.
     if (!QuestManager::startTutorialRunning) SetChickenTag(NestTags::SLEEPING_CHICKEN);
     RefreshRoomSleepMark(roomIndex);
 }
 
 void ItemSlotBehaviour::OnEndSleep() {
-    _sleepTimer->Restart();
+    sleepTimer->Restart();
     if (itemContainer->tag == NestTags::SLEEPING_CHICKEN) SetChickenTag(NestTags::CHICKEN);
     if (currentSprite) currentSprite->SetSleepProg(0);
     RefreshRoomSleepMark(roomIndex);
@@ -238,12 +238,12 @@ void ItemSlotBehaviour::OnEndSleep() {
 }
 
 void ItemSlotBehaviour::RefreshSleep(bool zeroWakeUpSteps) {
-    if (IsChickenSleeping() && _sleepTimer) OnStartSleep(*Chick(), zeroWakeUpSteps);
+    if (IsChickenSleeping() && sleepTimer) OnStartSleep(*Chick(), zeroWakeUpSteps);
 }
 
 void ItemSlotBehaviour::TapSleepingChicken(const ChickItem& chick) {
-    if (++_wakeUpStepsCurrent < wakeUpSteps) {
-        const float woken = static_cast<float>(_wakeUpStepsCurrent) / static_cast<float>(wakeUpSteps);
+    if (++wakeUpStepsCurrent < wakeUpSteps) {
+        const float woken = static_cast<float>(wakeUpStepsCurrent) / static_cast<float>(wakeUpSteps);
         if (currentSprite) currentSprite->SetSleepProg(1 - woken);
         return;
     }
@@ -253,7 +253,7 @@ void ItemSlotBehaviour::TapSleepingChicken(const ChickItem& chick) {
 
 void ItemSlotBehaviour::ForceWakeUpChicken() {
     if (!IsChickenSleeping()) return;
-    _wakeUpStepsCurrent = wakeUpSteps;
+    wakeUpStepsCurrent = wakeUpSteps;
     SetSleeping(false);
 }
 

@@ -39,7 +39,7 @@ constexpr float ALARM_FULL_STRESS = 0.8f;
 
 void ItemSlotBehaviour::DecayStress(ChickItem& chick) const {
     float& stress = chick.state.stressProgress;
-    if (stress > 0 && !_explodeOnHoldCounterStarted) {
+    if (stress > 0 && !explodeOnHoldCounterStarted) {
         const float rate = TimeSinceLastTap() > CALM_DOWN_DELAY_SECONDS
                                ? ItemSlotCalculations::CalculateNoTapStressDecreaseAmount()
                                : ItemSlotCalculations::NORMAL_STRESS_DECREASE_FACTOR;
@@ -57,7 +57,7 @@ void ItemSlotBehaviour::ShowStress(float stress) {
 void ItemSlotBehaviour::OnFullStress() {
     if (isThisChickenGoBoomMissionSlot) {
         currentSprite->ActivateChickenReadyToGoBoomParticles(true);
-        _chickenGoBoomChickenReadyToExplode = true;
+        chickenGoBoomChickenReadyToExplode = true;
     } else if (const PlayView* playView = PlayView::Instance(); playView && playView->AllowChickenExplosions()) {
         Explode(std::exchange(nextRoastGuaranteeGolden, false), false);
     }
@@ -68,20 +68,20 @@ void ItemSlotBehaviour::ProcessExplodeOnHold(ChickItem& chick) {
     const float startDelay = goBoom ? explodeOnHoldStartDelaySecForChickenGoBoomMission : explodeOnHoldStartDelaySec;
     const float length = goBoom ? explodeOnHoldExplodeDelaySecForChickenGoBoomMission : explodeOnHoldExplodeDelaySec;
     const double now = Time::Now();
-    const bool wasOn = _explodeOnHoldCounterStarted;
-    const bool isOn = _turningToGoldenRoast || (_touchDown && (wasOn || now - _touchDownStartTime > startDelay));
-    _explodeOnHoldCounterStarted = isOn;
+    const bool wasOn = explodeOnHoldCounterStarted;
+    const bool isOn = _turningToGoldenRoast || (touchDown && (wasOn || now - touchDownStartTime > startDelay));
+    explodeOnHoldCounterStarted = isOn;
 
     if (isOn && !wasOn) {
-        _explodeOnHoldStartTime = now;
-        _explodeOnHoldStartStress = chick.state.stressProgress;
+        explodeOnHoldStartTime = now;
+        explodeOnHoldStartStress = chick.state.stressProgress;
         PlayExplodeOnHoldSFX();
         currentSprite->OnTapEnd(false);
     }
     if (isOn != wasOn) currentSprite->SetFlying(isOn);
     if (isOn) {
-        const float phase = static_cast<float>(now - _explodeOnHoldStartTime) / length;
-        chick.state.stressProgress = Lerp(_explodeOnHoldStartStress, RAMP_END_STRESS, phase);
+        const float phase = static_cast<float>(now - explodeOnHoldStartTime) / length;
+        chick.state.stressProgress = Lerp(explodeOnHoldStartStress, RAMP_END_STRESS, phase);
     }
 }
 
@@ -102,8 +102,8 @@ void ItemSlotBehaviour::Explode(bool guaranteeGoldenRoast, bool quietExplosionSo
 
     if (type) AnalyticsManager::LogChickenDeath(type->title, std::to_string(slotIndex));
     SetProcessing(false);
-    _exploded = true;
-    _explosionTime = Time::Now();
+    exploded = true;
+    explosionTime = Time::Now();
     if (PlayView* playView = PlayView::Instance(); playView && type) {
         playView->SpawnRoast(*type, Object(), roomIndex, "", guaranteeGoldenRoast);
     }

@@ -22,7 +22,7 @@ SceneObject& SlotGrid::SpawnAt(const Template& recipe, int index) {
     }
     nest->roomIndex = roomIndex;
     nest->slotParent->name = fmt::format("Nest{}", index);
-    _itemSlotBehaviours.emplace_back(nest);
+    itemSlotBehaviours.emplace_back(nest);
     return spawned;
 }
 
@@ -30,7 +30,7 @@ SceneObject& SlotGrid::SpawnAt(const Template& recipe, int index) {
 void SlotGrid::RemoveAt(int index) {
     for (SceneObject* child : slotContainers.at(index)->Children()) {
         const ItemSlotBehaviour* nest = child->Get<ItemSlotBehaviour>();
-        std::erase_if(_itemSlotBehaviours, [nest](const Handle<ItemSlotBehaviour>& listed) { return listed == nest; });
+        std::erase_if(itemSlotBehaviours, [nest](const Handle<ItemSlotBehaviour>& listed) { return listed == nest; });
         child->DestroyImmediate();
     }
 }
@@ -45,7 +45,7 @@ void SlotGrid::Show(bool show) {
 }
 
 void SlotGrid::ShowSlots(bool show) {
-    for (const Handle<ItemSlotBehaviour>& nest : _itemSlotBehaviours) {
+    for (const Handle<ItemSlotBehaviour>& nest : itemSlotBehaviours) {
         nest->slotParent->SetActive(show);
         nest->MakeSlotInteractable(show);
         if (show) nest->UpdateMutations();

@@ -30,10 +30,10 @@ public:
     bool AreAllSlotsFull() const;
     std::vector<int> CreateListOfEmptySlotIndexes() const;
     /// In the order they were spawned.
-    const std::vector<Handle<ItemSlotBehaviour>>& GetItemSlotBehaviours() const { return _itemSlotBehaviours; }
+    const std::vector<Handle<ItemSlotBehaviour>>& GetItemSlotBehaviours() const { return itemSlotBehaviours; }
 
 private:
-    std::vector<Handle<ItemSlotBehaviour>> _itemSlotBehaviours;
+    std::vector<Handle<ItemSlotBehaviour>> itemSlotBehaviours;
 };
 
 }  // namespace henvale

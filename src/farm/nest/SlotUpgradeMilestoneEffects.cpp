@@ -24,7 +24,7 @@ void SlotUpgradeMilestoneEffects::Awake() {
 }
 
 void SlotUpgradeMilestoneEffects::StartMilestoneEffect() {
-    if (Game::Controller().appSettings.IsHigherFPSModeEnabled()) _fpsFactor = 1;
+    if (Game::Controller().appSettings.IsHigherFPSModeEnabled()) fpsFactor = 1;
     HideText();
     SetUpdating(true);
 }
@@ -45,9 +45,9 @@ void SlotUpgradeMilestoneEffects::Update() {
     }
 
     if (text.fontSize < FULL_FONT_SIZE) {
-        text.fontSize += EGG_UNLOCK_FONT_SIZE_INCREMENT * _fpsFactor;
+        text.fontSize += EGG_UNLOCK_FONT_SIZE_INCREMENT * fpsFactor;
     } else if (text.color.a > EGG_UNLOCK_FONT_ALPHA_INCREMENT) {
-        text.color.a = std::max(0.0f, text.color.a - EGG_UNLOCK_FONT_ALPHA_INCREMENT * _fpsFactor);
+        text.color.a = std::max(0.0f, text.color.a - EGG_UNLOCK_FONT_ALPHA_INCREMENT * fpsFactor);
     } else {
         HideText();
         SetUpdating(false);

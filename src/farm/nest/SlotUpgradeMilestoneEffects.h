@@ -25,7 +25,7 @@ private:
     void HideText();
 
     /// The effect moves by the frame, so its steps are twice as big at the lower frame rate.
-    float _fpsFactor = 2;
+    float fpsFactor = 2;
 };
 
 }  // namespace henvale

@@ -34,7 +34,6 @@ constexpr float CHICKEN_COUNT_SECONDS = 0.2f;
 constexpr int TAPS_KEPT = 10;
 constexpr double TAPS_PER_MINUTE_TO_HIDE_MENUS = 340;
 constexpr double QUIET_SECONDS_TO_SHOW_MENUS = 1;
-constexpr double SECONDS_PER_MINUTE = 60;
 
 template <class Panel>
 void ShowPanel(bool show) {
@@ -100,7 +99,7 @@ Routine PlayView::UpdateLoop() {
         ProcessTapsPerMinute();
         ProcessToolTip();
         const float softMoney = Game::State().softMoneyAmount.amount;
-        if (std::exchange(_lastSoftMoneyAmt, softMoney) != softMoney) UpdateCurrentRoomItemSlotsUI();
+        if (std::exchange(lastSoftMoneyAmt, softMoney) != softMoney) UpdateCurrentRoomItemSlotsUI();
         co_await Seconds(UPDATE_SECONDS);
     }
 }

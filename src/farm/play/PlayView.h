@@ -84,6 +84,8 @@ public:
     void OnOpened() override;
     /// Moves the screen on or off the display. Its nests keep running either way.
     void MakeVisible(bool visible);
+    /// Nothing covers the screen, and the nests show their chickens rather than their upgrades.
+    static bool IsInPlainView() { return IsOnTop() && !_upgradesViewVisible; }
 
     /// Replaces the nest at `slotIndex` of a grid; of the shown room's if none is given. `slot` must outlive it.
     ItemSlotBehaviour& CreateItemSlot(ItemSlot& slot, int slotIndex, SlotGrid& slotGrid);
@@ -152,7 +154,7 @@ public:
 
     // The special egg's countdown, and missions (SpecialEvents.cpp)
 
-    bool SpecialEggTimerStarted() const { return _specialEggTimerStarted; }
+    bool SpecialEggTimerStarted() const { return specialEggTimerStarted; }
     void StartSpecialEggTimer();
     /// Brings the special egg back if the kitchen's tutorial hid it.
     void ResumeNormalSpecialEggActions();
@@ -231,10 +233,10 @@ private:
     const Room* _pricedRoom = nullptr;
     /// The scene times of the latest taps on chickens.
     std::deque<double> _taps;
-    float _lastSoftMoneyAmt = 0;
+    float lastSoftMoneyAmt = 0;
 
-    bool _specialEggTimerStarted = false;
-    double _lastSpecialEggTime = 0;
+    bool specialEggTimerStarted = false;
+    double lastSpecialEggTime = 0;
     bool _specialEggTempHidden = false;
 
     bool _missionEnabled = false;

@@ -37,8 +37,8 @@ bool IsAnyAbilityBoostRunning() {
 // The special egg
 
 void PlayView::StartSpecialEggTimer() {
-    _specialEggTimerStarted = true;
-    _lastSpecialEggTime = Time::Now();
+    specialEggTimerStarted = true;
+    lastSpecialEggTime = Time::Now();
 }
 
 void PlayView::ResumeNormalSpecialEggActions() {
@@ -48,7 +48,7 @@ void PlayView::ResumeNormalSpecialEggActions() {
 bool PlayView::MaySpecialEggAppear() const {
     if (QuestManager::startTutorialRunning || !QuestManager::letSpecialEggSpawn) return false;
     if (!IsCurrentRoomUnlocked() || playViewHidden || IsAnyAbilityBoostRunning()) return false;
-    return _specialEggTimerStarted && Time::Now() - _lastSpecialEggTime > Game::Economy().specialEggSpawnDelay;
+    return specialEggTimerStarted && Time::Now() - lastSpecialEggTime > Game::Economy().specialEggSpawnDelay;
 }
 
 void PlayView::ProcessSpecialEggDelay() {
@@ -61,11 +61,11 @@ void PlayView::ProcessSpecialEggDelay() {
     }
     if (!MaySpecialEggAppear()) return;
     egg.SetActive(true);
-    _specialEggTimerStarted = false;
+    specialEggTimerStarted = false;
 
     QuestManager* quests = QuestManager::Instance();
     if (!quests || quests->IsQuestLineComplete(QuestLine::SPECIAL_EGG)) return;
-    if (!IsOnTop() || _upgradesViewVisible) {
+    if (!IsInPlainView()) {
         startDelayedEggQuest = true;
     } else if (!startDelayedEggQuest) {
         quests->StartSpecialEggTutorial();

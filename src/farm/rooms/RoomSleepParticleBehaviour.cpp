@@ -6,7 +6,7 @@
 namespace henvale {
 
 void RoomSleepParticleBehaviour::SetParticlesActivated(bool activated) {
-    _particlesActivated = activated;
+    particlesActivated = activated;
     particleObject->SetActive(activated);
     SetUpdating(activated);
 }

@@ -10,13 +10,12 @@ public:
     Handle<SceneObject> particleObject;
 
     void SetParticlesActivated(bool activated);
-    bool ParticlesActivated() const { return _particlesActivated; }
 
 private:
-    void Awake() override { SetUpdating(_particlesActivated); }
+    void Awake() override { SetUpdating(particlesActivated); }
     void Update() override;
 
-    bool _particlesActivated = false;
+    bool particlesActivated = false;
 };
 
 }  // namespace henvale

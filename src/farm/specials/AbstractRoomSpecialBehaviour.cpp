@@ -19,10 +19,6 @@ namespace {
 constexpr double BLOCK_CHECK_SECONDS = 0.5;
 constexpr double READY_TUTORIAL_DELAY_SECONDS = 0.5;
 
-bool IsFarmInPlainView() {
-    return PlayView::IsOnTop() && !PlayView::_upgradesViewVisible;
-}
-
 }  // namespace
 
 void AbstractRoomSpecialBehaviour::Awake() {
@@ -49,7 +45,7 @@ bool AbstractRoomSpecialBehaviour::IsThisRoomCurrentlyActive() const {
 
 void AbstractRoomSpecialBehaviour::EnableSpecial(bool enable) {
     roomSpecialObject->SetActive(enable && IsThisRoomCurrentlyActive());
-    if (IsRoomUnlocked() && !_updatingSpecial && !_isSpecialReady && !_specialEffectStarted) StartNewTimer();
+    if (IsRoomUnlocked() && !_updatingSpecial && !_isSpecialReady && !specialEffectStarted) StartNewTimer();
 }
 
 void AbstractRoomSpecialBehaviour::ShowSpecialButton(bool show) {
@@ -77,11 +73,11 @@ void AbstractRoomSpecialBehaviour::SetSpecialReady(bool ready, bool changeReadyS
 }
 
 bool AbstractRoomSpecialBehaviour::TryStartEffect(float seconds) {
-    if (_specialEffectStarted) return false;
-    _specialEffectStarted = true;
+    if (specialEffectStarted) return false;
+    specialEffectStarted = true;
     SetSpecialReady(false, true);
     After(seconds, [this] {
-        _specialEffectStarted = false;
+        specialEffectStarted = false;
         EnableSpecial(true);
     });
     return true;
@@ -141,11 +137,11 @@ Routine AbstractRoomSpecialBehaviour::WaitWhileBlocked() {
 // Tutorials
 
 bool AbstractRoomSpecialBehaviour::SpecialBlockedTutorial() {
-    return blockSpecialActivation && IsFarmInPlainView() && clockLayer->fillAmount <= 0;
+    return blockSpecialActivation && PlayView::IsInPlainView() && clockLayer->fillAmount <= 0;
 }
 
 bool AbstractRoomSpecialBehaviour::MayTeachPress() const {
-    return IsSpecialReady() && IsFarmInPlainView();
+    return IsSpecialReady() && PlayView::IsInPlainView();
 }
 
 void AbstractRoomSpecialBehaviour::SpecialReadyTutorial() {

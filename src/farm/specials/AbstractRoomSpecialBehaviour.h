@@ -47,7 +47,7 @@ public:
     void CheckSpecialBlockedStatus();
 
     bool IsSpecialReady() const { return _isSpecialReady && !blockSpecialActivation; }
-    bool SpecialEffectStarted() const { return _specialEffectStarted; }
+    bool SpecialEffectStarted() const { return specialEffectStarted; }
     bool IsThisRoomCurrentlyActive() const;
     bool IsRoomUnlocked() const;
 
@@ -77,7 +77,7 @@ private:
     bool MayTeachPress() const;
     void SetPressable(bool pressable);
 
-    bool _specialEffectStarted = false;
+    bool specialEffectStarted = false;
     bool _updatingSpecial = false;
     bool _checkingBlockStatus = false;
     bool _isSpecialReady = false;

@@ -33,7 +33,7 @@ constexpr float EXPLOSION_PITCH = 0.5f;
 }  // namespace
 
 void LaboratoryTestTubeBehaviour::FlyTowardsTarget(ItemSlotBehaviour& newTarget, int roomLevel) {
-    _itemSlot = newTarget;
+    itemSlot = newTarget;
     _roomLevel = roomLevel;
     AudioController::Instance()->PlayGUISound(startFlyingSound);
     StartRoutine(Fly(newTarget.Object().WorldPosition()));
@@ -79,9 +79,9 @@ Routine LaboratoryTestTubeBehaviour::Explode() {
 }
 
 void LaboratoryTestTubeBehaviour::MutateTarget() {
-    if (!_itemSlot) return;
+    if (!itemSlot) return;
     if (const std::optional<int> mutationId = MutationManager::Instance()->RandomMutationId(_roomLevel)) {
-        _itemSlot->Mutate(*mutationId);
+        itemSlot->Mutate(*mutationId);
     }
 }
 

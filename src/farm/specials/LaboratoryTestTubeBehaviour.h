@@ -29,7 +29,7 @@ private:
     Routine Explode();
     void MutateTarget();
 
-    Handle<ItemSlotBehaviour> _itemSlot;
+    Handle<ItemSlotBehaviour> itemSlot;
     int _roomLevel = 1;
 };
 

@@ -15,7 +15,7 @@ struct ChannelSample {
 
 /// Whether the property jumps from value to value, with nothing in between.
 constexpr bool IsDiscrete(Clip::Property property) {
-    return property == Clip::Property::SPRITE || property == Clip::Property::TOUCHABLE;
+    return property == Clip::Property::SPRITE;
 }
 
 /// The state machine of one layer of one animator.

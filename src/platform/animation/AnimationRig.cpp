@@ -61,7 +61,7 @@ bool AnimationRig::ReturnToRest() {
 
 bool AnimationRig::Binding::Attach(SceneObject& target) {
     object = target;
-    if (property == ALPHA || property == TOUCHABLE) {
+    if (property == ALPHA) {
         group = target.Get<CanvasGroup>();
         if (!group) group = target.Add<CanvasGroup>();
     }
@@ -89,7 +89,6 @@ float* AnimationRig::Binding::Number() const {
 std::optional<float> AnimationRig::Binding::Read() {
     if (const float* number = Number()) return *number;
     if (property == ACTIVE && object) return static_cast<float>(object->IsActiveSelf());
-    if (property == TOUCHABLE && group) return static_cast<float>(group->blocksTouches);
     if (property != SPRITE || !image) return std::nullopt;
     if (written && image->sprite == writtenSprite) return written;
     restSprite = writtenSprite = image->sprite;
@@ -128,9 +127,6 @@ void AnimationRig::Binding::Write(const AnimationGraph& graph) {
         const bool active = value > ROUNDING_ERROR;
         written = static_cast<float>(active);
         if (active != object->IsActiveSelf()) object->SetActive(active);
-    } else if (property == TOUCHABLE) {
-        group->blocksTouches = value > 0;
-        written = static_cast<float>(group->blocksTouches);
     } else if (property == SPRITE && value != written) {
         writtenSprite = value == REST_SPRITE ? restSprite : Sprite(graph.sprites[std::lround(value)]);
         image->sprite = writtenSprite;

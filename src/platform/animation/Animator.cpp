@@ -90,10 +90,6 @@ void Animator::SetTrigger(std::string_view name) {
     Wake();
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    std::erase(_triggers, FindParameter(name));
-}
-
 void Animator::Play(std::string_view state, int layer, float normalisedTime) {
     if (!IsValidIndex(_layers, layer)) return;
     CatchUp();
@@ -105,16 +101,8 @@ std::string_view Animator::CurrentState(int layer) const {
     return _layers.at(layer).State().name;
 }
 
-float Animator::CurrentStateLength(int layer) const {
-    return _layers.at(layer).State().length;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (IsValidIndex(_layers, layer) && std::exchange(_layers[layer].weight, weight) != weight) Wake();
-}
-
-float Animator::LayerWeight(int layer) const {
-    return IsValidIndex(_layers, layer) ? _layers[layer].weight : 0;
 }
 
 void Animator::SetSpeed(float speed) {

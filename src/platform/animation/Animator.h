@@ -31,20 +31,15 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     /// Triggers are offered to the graph in the order they were set; one that no transition takes is dropped.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
 
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// Cuts to a state, that share of the way into its clip. An unknown state or layer changes nothing.
     void Play(std::string_view state, int layer = 0, float normalisedTime = 0);
     std::string_view CurrentState(int layer = 0) const;
-    /// In seconds.
-    float CurrentStateLength(int layer = 0) const;
 
     void SetLayerWeight(int layer, float weight);
-    float LayerWeight(int layer) const;
 
     void SetSpeed(float speed);
     float Speed() const { return _speed; }

@@ -26,7 +26,7 @@ class Clip {
 public:
     static constexpr const char* SELF = "";
 
-    enum class Property { X, Y, ROTATION, SCALE_X, SCALE_Y, ALPHA, RED, GREEN, BLUE, ACTIVE, TOUCHABLE, SPRITE };
+    enum class Property { X, Y, ROTATION, SCALE_X, SCALE_Y, ALPHA, RED, GREEN, BLUE, ACTIVE, SPRITE };
 
     struct Track {
         std::string target;
@@ -57,8 +57,6 @@ public:
 
     /// Of the target's canvas group, which is added if there is none; so it fades the descendants too.
     Clip& Alpha(const std::string& target, Keys keys) { return Add(target, Property::ALPHA, std::move(keys)); }
-    /// Whether that canvas group catches touches: 0 or 1.
-    Clip& Touchable(const std::string& target, Keys keys) { return Add(target, Property::TOUCHABLE, std::move(keys)); }
     /// Active while above 0, and so throughout a cross-fade from or to an active state.
     Clip& Active(const std::string& target, Keys keys) { return Add(target, Property::ACTIVE, std::move(keys)); }
     /// The colour of the target's first graphic, opacity aside.

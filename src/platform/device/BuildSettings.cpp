@@ -9,9 +9,9 @@ constexpr std::string_view APP_NAME = "Henvale Pipwick";
 constexpr std::string_view APP_ID = HENVALE_APP_ID;
 constexpr std::string_view VERSION = HENVALE_VERSION;
 
-constexpr std::string_view SAVE_KEY = HENVALE_SAVE_KEY;
+constexpr std::string_view JSON_ENCRYPTION_KEY = HENVALE_SAVE_KEY;
 constexpr std::string_view SAVE_IV = HENVALE_SAVE_IV;
-static_assert(SAVE_KEY.size() == Cipher::KEY_SIZE, "HENVALE_SAVE_KEY must have 32 characters");
+static_assert(JSON_ENCRYPTION_KEY.size() == Cipher::KEY_SIZE, "HENVALE_SAVE_KEY must have 32 characters");
 static_assert(SAVE_IV.size() == Cipher::IV_SIZE, "HENVALE_SAVE_IV must have 16 characters");
 
 constexpr std::string_view STORE_PAGE_URL = HENVALE_STORE_PAGE_URL;

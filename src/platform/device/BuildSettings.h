@@ -10,7 +10,7 @@ extern const std::string_view APP_ID;
 extern const std::string_view VERSION;
 
 /// The save file's cipher: 32 and 16 ASCII characters. Never log them.
-extern const std::string_view SAVE_KEY;
+extern const std::string_view JSON_ENCRYPTION_KEY;
 extern const std::string_view SAVE_IV;
 
 extern const std::string_view STORE_PAGE_URL;

@@ -10,8 +10,8 @@ namespace henvale::Cipher {
 inline constexpr std::size_t KEY_SIZE = 32;
 inline constexpr std::size_t IV_SIZE = 16;
 
-std::optional<std::string> Encrypt(std::string_view plain, std::string_view key, std::string_view iv);
+std::optional<std::string> EncryptStringToBytes(std::string_view plain, std::string_view key, std::string_view iv);
 /// Also gives nothing when the length or the padding is wrong, as it mostly is with damaged bytes or another key.
-std::optional<std::string> Decrypt(std::string_view enciphered, std::string_view key, std::string_view iv);
+std::optional<std::string> DecryptStringFromBytes(std::string_view enciphered, std::string_view key, std::string_view iv);
 
 }  // namespace henvale::Cipher

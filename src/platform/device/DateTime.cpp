@@ -78,6 +78,11 @@ std::int64_t DateTime::ToBinary() const {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(_kind) << KIND_SHIFT) | _ticks;
 }
 
+bool DateTime::IsPossibleBinary(std::int64_t stored) {
+    const auto bits = static_cast<std::uint64_t>(stored);
+    return (bits & TICKS_MASK) <= MAX_TICKS && (bits >> KIND_SHIFT) <= static_cast<std::uint64_t>(DateTimeKind::LOCAL);
+}
+
 DateTime DateTime::FromBinary(std::int64_t stored) {
     const auto bits = static_cast<std::uint64_t>(stored);
     const auto kind = std::min(static_cast<DateTimeKind>(bits >> KIND_SHIFT), DateTimeKind::LOCAL);

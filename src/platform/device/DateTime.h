@@ -39,6 +39,8 @@ public:
     std::int64_t ToBinary() const;
     /// Accepts any number; ticks out of range are clamped.
     static DateTime FromBinary(std::int64_t stored);
+    /// Whether the number holds a known kind and ticks within range.
+    static bool IsPossibleBinary(std::int64_t stored);
 
     /// "2026-03-02T09:00:00", with a "Z" after a UTC time.
     std::string ToString() const;
@@ -63,7 +65,6 @@ public:
     DateTime Date() const;
 
     DateTime Add(TimeSpan span) const;
-    DateTime AddTicks(std::int64_t ticks) const { return Add(TimeSpan(ticks)); }
     DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
     DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
     DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }

@@ -35,12 +35,6 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
     return store.Store();
 }
 
-bool Preferences::DeleteKey(std::string_view key) {
-    Preferences& store = Loaded();
-    store._values.Remove(key);
-    return store.Store();
-}
-
 Preferences& Preferences::Loaded() {
     Preferences& store = Device::Current().GetPreferences();
     if (store._values.IsNull()) store._values = ReadValues();

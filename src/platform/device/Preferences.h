@@ -15,7 +15,6 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     /// False if the store could not be written; the value still holds for this run.
     static bool SetString(std::string_view key, std::string_view value);
-    static bool DeleteKey(std::string_view key);
 
 private:
     static Preferences& Loaded();

@@ -18,7 +18,6 @@ public:
     constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
     static constexpr TimeSpan Zero() { return {}; }
-    static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
     static constexpr TimeSpan FromMilliseconds(double count) { return Rounded(count * TICKS_PER_MILLISECOND); }
     static constexpr TimeSpan FromSeconds(double count) { return Rounded(count * TICKS_PER_SECOND); }
     static constexpr TimeSpan FromMinutes(double count) { return Rounded(count * TICKS_PER_MINUTE); }
@@ -32,13 +31,10 @@ public:
     constexpr int Hours() const { return static_cast<int>(_ticks / TICKS_PER_HOUR % 24); }
     constexpr int Minutes() const { return static_cast<int>(_ticks / TICKS_PER_MINUTE % 60); }
     constexpr int Seconds() const { return static_cast<int>(_ticks / TICKS_PER_SECOND % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(_ticks / TICKS_PER_MILLISECOND % 1000); }
 
-    constexpr double TotalDays() const { return In(TICKS_PER_DAY); }
     constexpr double TotalHours() const { return In(TICKS_PER_HOUR); }
     constexpr double TotalMinutes() const { return In(TICKS_PER_MINUTE); }
     constexpr double TotalSeconds() const { return In(TICKS_PER_SECOND); }
-    constexpr double TotalMilliseconds() const { return In(TICKS_PER_MILLISECOND); }
 
     constexpr TimeSpan operator-() const { return TimeSpan(_ticks == INT64_MIN ? INT64_MAX : -_ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const {

@@ -27,13 +27,6 @@ void Painter::Quad(Sprite sprite, const Affine& toScreen, const Rect& rect, Colo
     Fill(toScreen, rect, color, blend);
 }
 
-void Painter::Triangle(Sprite sprite, const Vertex& a, const Vertex& b, const Vertex& c, Blend blend) {
-    const float shown = Affine{b.position - a.position, c.position - a.position}.Determinant();
-    const float own = Affine{(b.uv - a.uv) * sprite.Size(), (c.uv - a.uv) * sprite.Size()}.Determinant();
-    UseSprite(sprite, own != 0 ? std::sqrt(std::abs(shown / own)) : 1);
-    Fill(std::array{a, b, c}, blend);
-}
-
 void Painter::UseSprite(Sprite sprite, float scale, const Recolour& recolour) {
     const Variant variant(recolour);
     _region = &_atlas.RegionOf(sprite, scale, variant);

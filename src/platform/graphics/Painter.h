@@ -40,7 +40,6 @@ public:
 
     /// The whole sprite, stretched over `rect` of the space that `toScreen` maps.
     void Quad(Sprite sprite, const Affine& toScreen, const Rect& rect, Color color, Blend blend = Blend::NORMAL);
-    void Triangle(Sprite sprite, const Vertex& a, const Vertex& b, const Vertex& c, Blend blend = Blend::NORMAL);
 
     // For graphics that cut one picture into several pieces: choose the picture, then fill with it.
 

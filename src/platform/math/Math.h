@@ -3,7 +3,10 @@
 namespace henvale {
 
 inline constexpr float PI = 3.14159265358979f;
+/// In degrees.
+inline constexpr float FULL_TURN = 360;
 inline constexpr float RADIANS_PER_DEGREE = PI / 180;
+inline constexpr float SECONDS_PER_MINUTE = 60;
 
 template <class T>
 constexpr T Clamp(T value, T low, T high) {

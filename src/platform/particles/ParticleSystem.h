@@ -34,7 +34,6 @@ public:
     void Emit(int count);
     /// Tints the particles, also those already in flight.
     void SetStartColor(Color startColor) { color = startColor; }
-    Color StartColor() const { return color; }
 
     void Draw(Painter& painter, const DrawItem& item) override;
 

@@ -32,7 +32,6 @@ public:
     bool IsSimulated() const { return _simulated; }
 
     void SetConstraints(Constraints constraints);
-    Constraints GetConstraints() const { return _constraints; }
 
     /// Keeps the object this far above its body, which is what collides: it lands that much higher up the screen,
     /// as if further back on the floor or on top of a heap. Setting it leaves the object where it is.

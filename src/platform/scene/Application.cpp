@@ -20,8 +20,4 @@ void SetKeepScreenAwake(bool awake) {
     Engine::Current().requests.keepScreenAwake = awake;
 }
 
-bool KeepsScreenAwake() {
-    return Engine::Current().requests.keepScreenAwake;
-}
-
 }  // namespace henvale::Application

@@ -10,6 +10,5 @@ void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
 void SetKeepScreenAwake(bool awake);
-bool KeepsScreenAwake();
 
 }  // namespace henvale::Application

@@ -32,15 +32,6 @@ SceneObject* FindWithTag(std::string_view tag) {
     return FindBelow(Root(), [tag](const SceneObject& object) { return object.tag == tag; });
 }
 
-std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
-    std::vector<SceneObject*> found;
-    FindBelow(Root(), [&](SceneObject& object) {
-        if (object.tag == tag) found.push_back(&object);
-        return false;
-    });
-    return found;
-}
-
 std::string_view CurrentName() {
     return Engine::Current().SceneName();
 }

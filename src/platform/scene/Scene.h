@@ -13,7 +13,6 @@ SceneObject& Root();
 
 SceneObject* Find(std::string_view name);
 SceneObject* FindWithTag(std::string_view tag);
-std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
 template <class T>
 T* FindComponent() {

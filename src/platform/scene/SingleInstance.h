@@ -14,9 +14,6 @@ public:
 
 protected:
     void ClaimInstance() { _instance = static_cast<T*>(this); }
-    void ReleaseInstance() {
-        if (Instance() == this) _instance = nullptr;
-    }
 
     /// For classes that find themselves on first access: `static T* Instance() { return FindInstance(); }`.
     static T* FindInstance() {

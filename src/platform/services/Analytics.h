@@ -11,11 +11,11 @@ namespace henvale {
 enum class ResourceFlow { SOURCE = 1, SINK = 2 };
 enum class ProgressionStatus { START = 1, COMPLETE = 2, FAIL = 3 };
 
-/// The game-analytics service.
-class GameAnalytics {
+/// The service that records how the game is played.
+class PlayAnalytics {
 public:
-    static GameAnalytics& Get();
-    virtual ~GameAnalytics() = default;
+    static PlayAnalytics& Get();
+    virtual ~PlayAnalytics() = default;
 
     virtual void Initialize() = 0;
     /// `name` is made of colon-separated parts.

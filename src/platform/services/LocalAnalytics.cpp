@@ -25,15 +25,15 @@ Json OrNull(const std::optional<T>& value) {
 
 }  // namespace
 
-void LocalGameAnalytics::Initialize() {
+void LocalPlayAnalytics::Initialize() {
     _journal.Record(Message("game", "initialize"));
 }
 
-void LocalGameAnalytics::DesignEvent(std::string_view name, std::optional<float> value) {
+void LocalPlayAnalytics::DesignEvent(std::string_view name, std::optional<float> value) {
     _journal.Record(Message("game", "design", {{"name", name}, {"value", OrNull(value)}}));
 }
 
-void LocalGameAnalytics::ResourceEvent(ResourceFlow flow, std::string_view currency, float amount,
+void LocalPlayAnalytics::ResourceEvent(ResourceFlow flow, std::string_view currency, float amount,
                                        std::string_view itemType, std::string_view itemId) {
     _journal.Record(Message("game", "resource",
                             {{"flow", static_cast<int>(flow)},
@@ -43,7 +43,7 @@ void LocalGameAnalytics::ResourceEvent(ResourceFlow flow, std::string_view curre
                              {"itemId", itemId}}));
 }
 
-void LocalGameAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view part1, std::string_view part2,
+void LocalPlayAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view part1, std::string_view part2,
                                           std::string_view part3, std::optional<int> score) {
     Json parts = Json::Array();
     for (const std::string_view part : {part1, part2, part3}) {

@@ -14,9 +14,9 @@ class EventJournal;
 class Host;
 
 /// Kinds: "initialize", "design", "resource" and "progression" (whose parts are the array "parts").
-class LocalGameAnalytics final : public GameAnalytics {
+class LocalPlayAnalytics final : public PlayAnalytics {
 public:
-    explicit LocalGameAnalytics(EventJournal& journal) : _journal(journal) {}
+    explicit LocalPlayAnalytics(EventJournal& journal) : _journal(journal) {}
 
     void Initialize() override;
     void DesignEvent(std::string_view name, std::optional<float> value) override;

@@ -8,7 +8,7 @@ namespace henvale {
 LocalServices::LocalServices(Host& host)
     : journal(host),
       store(host, calls),
-      gameAnalytics(journal),
+      playAnalytics(journal),
       appEvents(host, calls, journal),
       engineEvents(journal),
       attribution(host, journal),
@@ -48,8 +48,8 @@ Store& Store::Get() {
     return LocalServices::Current().store;
 }
 
-GameAnalytics& GameAnalytics::Get() {
-    return LocalServices::Current().gameAnalytics;
+PlayAnalytics& PlayAnalytics::Get() {
+    return LocalServices::Current().playAnalytics;
 }
 
 AppEvents& AppEvents::Get() {

@@ -28,7 +28,7 @@ public:
     EventJournal journal;
     HouseVideo houseVideo;
     LocalStore store;
-    LocalGameAnalytics gameAnalytics;
+    LocalPlayAnalytics playAnalytics;
     LocalAppEvents appEvents;
     LocalEngineEvents engineEvents;
     LocalAttribution attribution;

@@ -60,12 +60,12 @@ void TempMissionOverlay::Start() {
     }
     ShowSpecialButtons(false);
     isAnyMissionOverlayOpen = true;
-    _startTime = Time::Now();
+    startTime = Time::Now();
 
     // The reward is the pile that the run leaves, so it must start empty.
     playView.OnCollectPilePressed(/*overrideUpgradesViewCheck=*/true, /*overrideMissionCheck=*/true);
     if (const TempMissionData* mission = playView.CurrentTempMission()) {
-        _isThisMaxPossibleMissionLevel = MissionManager::IsMaxPossibleLevel(mission->databaseIndex, MISSION_LEVEL);
+        isThisMaxPossibleMissionLevel = MissionManager::IsMaxPossibleLevel(mission->databaseIndex, MISSION_LEVEL);
     }
     UpdateScoreUI();
     PlaySound(startSound);
@@ -74,7 +74,7 @@ void TempMissionOverlay::Start() {
 // The clock
 
 void TempMissionOverlay::Update() {
-    if (_missionDone) {
+    if (missionDone) {
         EndAgainIfStuck();
     } else {
         CountDown();
@@ -83,15 +83,15 @@ void TempMissionOverlay::Update() {
 
 void TempMissionOverlay::CountDown() {
     if (GameController::pauseTimers) {
-        _startTime = Time::Now();
+        startTime = Time::Now();
     } else if (IsInterrupted()) {
-        _startTime = Time::Now() - (_duration - _timeLeft);
+        startTime = Time::Now() - (duration - timeLeft);
     }
-    _timeLeft = _duration - static_cast<float>(Time::Now() - _startTime);
-    if (_timeLeft > 0) {
+    timeLeft = duration - static_cast<float>(Time::Now() - startTime);
+    if (timeLeft > 0) {
         ShowTimeLeft();
     } else if (PlayView::Instance()) {
-        _missionDone = true;
+        missionDone = true;
         OnMissionComplete();
     } else {
         Log::Error(
@@ -102,10 +102,10 @@ void TempMissionOverlay::CountDown() {
 }
 
 void TempMissionOverlay::ShowTimeLeft() {
-    missionTimerBar->SetProgress(_timeLeft / _duration);
-    const auto seconds = static_cast<int>(_timeLeft);
+    missionTimerBar->SetProgress(timeLeft / duration);
+    const auto seconds = static_cast<int>(timeLeft);
     if (std::exchange(_shownSeconds, seconds) == seconds) return;
-    missionTimerLabel->SetText(StringFormatUtility::AnalogTime(TimeSpan::FromSeconds(_timeLeft)));
+    missionTimerLabel->SetText(StringFormatUtility::AnalogTime(TimeSpan::FromSeconds(timeLeft)));
     if (seconds >= HURRY_SECONDS) return;
     if (hurryEffect) hurryEffect->SetActive(true);
     PlaySound(tickSound);
@@ -124,7 +124,7 @@ void TempMissionOverlay::EndAgainIfStuck() {
 // The score
 
 void TempMissionOverlay::IncreaseScore(int byHowMuch) {
-    _currentScore += byHowMuch;
+    currentScore += byHowMuch;
     UpdateScoreUI();
     if (scoreBounce) scoreBounce->BounceOnce();
 }
@@ -135,14 +135,14 @@ void TempMissionOverlay::UpdateScoreUI() {
     if (!showScore) return;
 
     const int goal = SCORE_TO_REACH_NEXT_LEVEL;
-    const std::string score = fmt::format("{}: {}", scoreType.GetContent(), _currentScore);
-    const bool reached = _currentScore >= goal;
+    const std::string score = fmt::format("{}: {}", scoreType.GetContent(), currentScore);
+    const bool reached = currentScore >= goal;
     scorePanel->Get<Image>()->color = reached ? goalReachedColor : belowGoalColor;
     if (!reached) {
         scoreText->SetText(fmt::format("{}/{}", score, goal));
         return;
     }
-    scoreText->SetText((_isThisMaxPossibleMissionLevel ? "Last level finished! " : "Next Level unlocked! ") + score);
+    scoreText->SetText((isThisMaxPossibleMissionLevel ? "Last level finished! " : "Next Level unlocked! ") + score);
     if (std::exchange(_goalReached, true)) return;
     PlaySound(goalReachedSoundEffect);
     if (goalReachedEffect) goalReachedEffect->SetActive(true);
@@ -164,7 +164,7 @@ void TempMissionOverlay::OnMissionComplete() {
         Log::Error("TempMissionOverlay.OnMissionComplete: PlayView.Instance.CurrentTempMission is null. gameObject: {}",
                    Object().name);
     }
-    justBeatTheLastLevel = mission && MissionManager::Instance()->CheckForLevelUp(mission->databaseIndex, _currentScore,
+    justBeatTheLastLevel = mission && MissionManager::Instance()->CheckForLevelUp(mission->databaseIndex, currentScore,
                                                                                   MISSION_LEVEL, USING_DOUBLED_TIME);
     if (const Template& verdict = justBeatTheLastLevel ? wonEffect : lostEffect) Instantiate(verdict);
 }

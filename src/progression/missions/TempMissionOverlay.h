@@ -55,9 +55,9 @@ public:
     Template wonEffect;
     Template lostEffect;
 
-    void SetDuration(float dur) { _duration = _timeLeft = dur; }
-    float TimeLeft() const { return _timeLeft; }
-    int CurrentScore() const { return _currentScore; }
+    void SetDuration(float dur) { duration = timeLeft = dur; }
+    float TimeLeft() const { return timeLeft; }
+    int CurrentScore() const { return currentScore; }
     void IncreaseScore(int byHowMuch);
 
 protected:
@@ -74,13 +74,13 @@ private:
     void ShowTimeLeft();
     void EndAgainIfStuck();
 
-    double _startTime = 0;
-    float _duration = 0;
-    float _timeLeft = 0;
+    double startTime = 0;
+    float duration = 0;
+    float timeLeft = 0;
     int _shownSeconds = -1;
-    int _currentScore = 0;
-    bool _missionDone = false;
-    bool _isThisMaxPossibleMissionLevel = false;
+    int currentScore = 0;
+    bool missionDone = false;
+    bool isThisMaxPossibleMissionLevel = false;
     bool _goalReached = false;
     bool _failSafeMissionDone = false;
     int _failSafeFrameCount = 0;

@@ -74,7 +74,7 @@ Routine TempMissionOverlayChickensGoBoom::SpawnInWaves() {
         if (!IsInterrupted() && goBoomSlotGrid->AreAllSlotsEmpty()) {
             wave = std::min(wave + 1, LARGEST_WAVE);
             if (wave == FIRST_TIMED_WAVE) FirstChickensGoBoomEvent();
-            _emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
+            emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
             SpawnGroup(wave);
         }
         co_await Seconds(WAVE_CHECK_SECONDS);
@@ -82,16 +82,16 @@ Routine TempMissionOverlayChickensGoBoom::SpawnInWaves() {
 }
 
 Routine TempMissionOverlayChickensGoBoom::SpawnSteadily() {
-    _emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
+    emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
     FindFreeSlotAndCreateNewChicken();
     while (CHICKENS_GO_BOOM_COUNT == 0) co_await Seconds(FIRST_EXPLOSION_CHECK_SECONDS);
     FirstChickensGoBoomEvent();
 
     for (;;) {
         if (!IsInterrupted() && !goBoomSlotGrid->AreAllSlotsFull()) {
-            if (_emptySlots.empty()) _emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
+            if (emptySlots.empty()) emptySlots = goBoomSlotGrid->CreateListOfEmptySlotIndexes();
             const int count = DrawGroupSize();
-            SpawnGroup(count <= Count(_emptySlots) ? count : 1);
+            SpawnGroup(count <= Count(emptySlots) ? count : 1);
         }
         co_await Seconds(DrawSpawnDelay());
     }
@@ -110,11 +110,11 @@ void TempMissionOverlayChickensGoBoom::SpawnGroup(int count) {
 }
 
 void TempMissionOverlayChickensGoBoom::FindFreeSlotAndCreateNewChicken() {
-    if (_emptySlots.empty()) return;
+    if (emptySlots.empty()) return;
     const ChickData* type = Game::Controller().GetChickData(DetermineChickenToSpawn());
-    const auto chosen = _emptySlots.begin() + Random::Range(0, Count(_emptySlots));
+    const auto chosen = emptySlots.begin() + Random::Range(0, Count(emptySlots));
     const int slotIndex = *chosen;
-    _emptySlots.erase(chosen);
+    emptySlots.erase(chosen);
 
     // The last nest here goes before its record does.
     goBoomSlotGrid->RemoveAt(slotIndex);

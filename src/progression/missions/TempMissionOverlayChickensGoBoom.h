@@ -46,7 +46,7 @@ private:
     static float DrawSpawnDelay();
 
     /// The places that may still be spawned into.
-    std::vector<int> _emptySlots;
+    std::vector<int> emptySlots;
     /// The nests' records, which are no part of the saved game.
     std::array<ItemSlot, Room::SLOT_COUNT> _slots;
     bool _firstChickensWentBoom = false;

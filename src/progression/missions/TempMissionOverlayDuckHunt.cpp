@@ -58,7 +58,7 @@ void TempMissionOverlayDuckHunt::Start() {
     }
     FieldMissionOverlay::Start();
     if (QuestManager* quests = QuestManager::Instance()) quests->StartChickHuntTutorial();
-    _flights.resize(chickContainers.size());
+    flyingChickens.resize(chickContainers.size());
     StartRoutine(SpawnChicken(FIRST_WAVE_DELAY));
     EnterField();
 }
@@ -67,14 +67,14 @@ void TempMissionOverlayDuckHunt::Update() {
     FieldMissionOverlay::Update();
     if (IsInterrupted() != _hovering) SetHovering(!_hovering);
     if (_hovering) return;
-    for (int i = 0; i < Count(_flights); ++i) {
-        if (_flights[i].chicken) UpdateChickenPosition(i);
+    for (int i = 0; i < Count(flyingChickens); ++i) {
+        if (flyingChickens[i].chicken) UpdateChickenPosition(i);
     }
 }
 
 void TempMissionOverlayDuckHunt::SetHovering(bool hovering) {
     _hovering = hovering;
-    for (const Flight& flight : _flights) {
+    for (const Flight& flight : flyingChickens) {
         if (flight.chicken) flight.chicken->SetSortingLayer(hovering ? Layers::FOREGROUND_TOP : Layers::OVERLAY_TOP);
     }
 }
@@ -92,7 +92,7 @@ std::shared_ptr<RewardItem> TempMissionOverlayDuckHunt::GetMissionReward() {
 // Flying
 
 bool TempMissionOverlayDuckHunt::AreAnyChickensInTheAir() const {
-    return std::ranges::any_of(_flights, [](const Flight& flight) { return flight.chicken != nullptr; });
+    return std::ranges::any_of(flyingChickens, [](const Flight& flight) { return flight.chicken != nullptr; });
 }
 
 Routine TempMissionOverlayDuckHunt::SpawnChicken(float delay) {
@@ -105,9 +105,9 @@ Routine TempMissionOverlayDuckHunt::SpawnChicken(float delay) {
     while (AreAnyChickensInTheAir()) co_await Seconds(POLL_SECONDS);
 
     int count = DrawGroupSize();
-    if (count > Count(_flights)) {
-        Log::Error("TempMissionOverlayDuckHunt.SpawnChicken: {} hens for {} containers", count, Count(_flights));
-        count = Count(_flights);
+    if (count > Count(flyingChickens)) {
+        Log::Error("TempMissionOverlayDuckHunt.SpawnChicken: {} hens for {} containers", count, Count(flyingChickens));
+        count = Count(flyingChickens);
     }
     for (int i = 0; i < count; ++i) {
         while (IsInterrupted()) co_await Seconds(POLL_SECONDS);
@@ -122,7 +122,7 @@ float TempMissionOverlayDuckHunt::GetSpeedForThisType(int chickType) {
 }
 
 void TempMissionOverlayDuckHunt::SpawnOneChicken(int containerIndex) {
-    Flight& flight = _flights[containerIndex];
+    Flight& flight = flyingChickens[containerIndex];
     // A wave that was cleared while it was still taking off overlaps the next.
     if (flight.chicken) return;
 
@@ -145,7 +145,7 @@ void TempMissionOverlayDuckHunt::SpawnOneChicken(int containerIndex) {
 }
 
 void TempMissionOverlayDuckHunt::UpdateChickenPosition(int containerIndex) {
-    Flight& flight = _flights[containerIndex];
+    Flight& flight = flyingChickens[containerIndex];
     flight.position += flight.velocity * Time::Delta();
     Rebound(flight.position.x, flight.velocity.x);
     Rebound(flight.position.y, flight.velocity.y);
@@ -153,7 +153,7 @@ void TempMissionOverlayDuckHunt::UpdateChickenPosition(int containerIndex) {
 }
 
 void TempMissionOverlayDuckHunt::PlaceContainer(int containerIndex) {
-    const Flight& flight = _flights[containerIndex];
+    const Flight& flight = flyingChickens[containerIndex];
     SceneObject& container = *chickContainers[containerIndex];
     container.anchorMin = container.anchorMax = flight.position;
     container.scale.x = flight.velocity.x < 0 ? -1 : 1;
@@ -173,7 +173,7 @@ void TempMissionOverlayDuckHunt::OnMissedPressed() {
 }
 
 void TempMissionOverlayDuckHunt::OnChickenPressed(int chickenContainerIndex) {
-    Flight* flight = RowAt(_flights, chickenContainerIndex);
+    Flight* flight = RowAt(flyingChickens, chickenContainerIndex);
     if (!flight || !flight->chicken) return;
     Shoot();
 

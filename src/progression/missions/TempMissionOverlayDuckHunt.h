@@ -59,7 +59,7 @@ private:
     void SetHovering(bool hovering);
     void Shoot();
 
-    std::vector<Flight> _flights;
+    std::vector<Flight> flyingChickens;
     bool _hovering = false;
 };
 

@@ -188,7 +188,7 @@ Routine CollectRewardDialog::CollectRewardEffect() {
     const double end = Time::Now() + collectRewardEffectDuration;
     rewardAmountLabel->effectDuration = collectRewardEffectDuration;
     rewardAmountLabel->SetValue({_reward->rewardValue.currency, 0});
-    CountDownParticles particles(_reward->rewardValue);
+    CountDownParticles particles(_reward->rewardValue, "uniquetextvalue");
     while (Time::Now() < end) {
         particles.Follow(*rewardAmountLabel);
         co_await NextFrame();

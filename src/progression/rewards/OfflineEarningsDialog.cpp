@@ -13,7 +13,7 @@
 namespace henvale {
 
 void OfflineEarningsDialog::OnOpened() {
-    _viewClosed = _collectPressed = _watchAdPressed = false;
+    viewClosed = _collectPressed = _watchAdPressed = false;
     _watchAdFailed = false;
     _adFinishedCalled = false;
     DialogView::OnOpened();
@@ -23,7 +23,7 @@ void OfflineEarningsDialog::OnOpened() {
 }
 
 void OfflineEarningsDialog::OnClosed() {
-    if (std::exchange(_viewClosed, true))
+    if (std::exchange(viewClosed, true))
         return Log::Warning("OfflineEarningsDialog.OnClosed: viewClosed already true");
     EffectController::Instance()->EndMaskedGlow(doubleButton);
     SetOfflineReward(/*doubled=*/_adFinishedCalled);

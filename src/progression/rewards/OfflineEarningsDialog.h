@@ -42,7 +42,7 @@ private:
 
     TimeSpan _shownTimeAway;
     MoneyValue _shownEarnings;
-    bool _viewClosed = false;
+    bool viewClosed = false;
     bool _collectPressed = false;
     bool _watchAdPressed = false;
 };

@@ -14,7 +14,7 @@ constexpr float SHOWN_ALPHA = 0.2f;
 }  // namespace
 
 void BlockTapsLayer::Awake() {
-    if (!devShowBlockingLayers) return;
+    if (!_devShowBlockingLayers) return;
     for (Image* image : Object().GetAllInChildren<Image>()) image->color.a = SHOWN_ALPHA;
 }
 
@@ -25,13 +25,13 @@ void BlockTapsLayer::SetPassObject(SceneObject& to) {
         Log::Warning("BlockTapsLayer is disabled because the tutorial step is not set up correctly.");
         return;
     }
-    _tgt = to;
+    tgt = to;
     UpdatePassObject();
 }
 
 void BlockTapsLayer::UpdatePassObject() {
-    if (!_tgt) return;
-    const Rect hole = _tgt->ScreenRect();
+    if (!tgt) return;
+    const Rect hole = tgt->ScreenRect();
     Object().Place({}, hole.Size() - Vec2::All(1), Anchor::BOTTOM_LEFT).SetScreenPosition(hole.Centre());
 }
 

@@ -8,7 +8,7 @@ namespace henvale {
 class BlockTapsLayer final : public Component {
 public:
     /// Tints the blocking images, to see where they are.
-    bool devShowBlockingLayers = false;
+    bool _devShowBlockingLayers = false;
 
     /// An object without a rectangle switches the layer off.
     void SetPassObject(SceneObject& to);
@@ -21,7 +21,7 @@ private:
     void Awake() override;
     void Update() override;
 
-    Handle<SceneObject> _tgt;
+    Handle<SceneObject> tgt;
     int _frames = FRAMES_BETWEEN_UPDATES / 2;
 };
 

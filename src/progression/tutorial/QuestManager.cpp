@@ -35,7 +35,7 @@ bool PaysReward(const QuestData& step) {
 
 void QuestManager::Awake() {
     SceneObject& overlay = Instantiate(overlayTemplate, &ViewManager::Instance()->Object());
-    _tutorialStepOverlay = overlay.Get<TutorialStepOverlay>();
+    tutorialStepOverlay = overlay.Get<TutorialStepOverlay>();
     overlay.SetActive(false);
     // The egg went with the last game scene, and its room may be locked again.
     delayedGoldenEggTutorial = false;
@@ -53,7 +53,7 @@ void QuestManager::ClearRunningFlags() {
 
 void QuestManager::DropRunningLine() {
     StopRoutine(_nextStep);
-    if (_tutorialStepOverlay && _tutorialStepOverlay->Object().IsActiveSelf()) _tutorialStepOverlay->Hide();
+    if (tutorialStepOverlay && tutorialStepOverlay->Object().IsActiveSelf()) tutorialStepOverlay->Hide();
     ClearRunningFlags();
 }
 
@@ -127,12 +127,12 @@ Routine QuestManager::DelayNextTutorialStep(int index, bool calledOnStartup) {
     }
     if (index > 0) {
         // A touch that slipped through between two steps could undo what the next one builds on.
-        _tutorialStepOverlay->Show();
-        _tutorialStepOverlay->tapArea->SetActive(false);
+        tutorialStepOverlay->Show();
+        tutorialStepOverlay->tapArea->SetActive(false);
     }
     co_await NextFrame();
-    _tutorialStepOverlay->Show();
-    _tutorialStepOverlay->SetItem(step);
+    tutorialStepOverlay->Show();
+    tutorialStepOverlay->SetItem(step);
     if (step->completesQuestLineIndex == QuestLine::START) {
         startTutorialRunning = true;
         letSpecialEggSpawn = false;
@@ -143,7 +143,7 @@ Routine QuestManager::DelayNextTutorialStep(int index, bool calledOnStartup) {
 void QuestManager::OnStepComplete(const QuestData& completedStep) {
     AnalyticsManager::LogTutorialStepComplete(completedStep.title);
     if (PendingStep(Game::State()) != &completedStep) return CountReplacedStep(completedStep);
-    _tutorialStepOverlay->Hide();
+    tutorialStepOverlay->Hide();
     ++Game::State().completedQuest;
     CheckForNextTutorialStep(&completedStep, false);
 }

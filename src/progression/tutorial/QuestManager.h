@@ -101,7 +101,7 @@ public:
 
     // Queries
 
-    TutorialStepOverlay* Overlay() const { return _tutorialStepOverlay; }
+    TutorialStepOverlay* Overlay() const { return tutorialStepOverlay; }
     bool IsQuestLineComplete(int index) const;
     static std::string_view QuestlineNameByIndex(int index);
     static bool IsTutorialWithGivenIndexRunning(int givenQuestLineIndex);
@@ -121,7 +121,7 @@ private:
     void CountReplacedStep(const QuestData& step);
     static void MarkComplete(int index);
 
-    Handle<TutorialStepOverlay> _tutorialStepOverlay;
+    Handle<TutorialStepOverlay> tutorialStepOverlay;
     RoutineId _nextStep;
 };
 

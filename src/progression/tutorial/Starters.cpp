@@ -13,10 +13,6 @@ namespace {
 constexpr int LAST_STARTER_PACK = 1;
 constexpr int LAST_LIMITED_TIME_PACK = 3;
 
-bool IsFarmInPlainView() {
-    return PlayView::IsOnTop() && !PlayView::_upgradesViewVisible;
-}
-
 }  // namespace
 
 void QuestManager::StartNestUpgradesTutorial() {
@@ -66,7 +62,7 @@ void QuestManager::StartPackDealTutorialDependingOnPackDatabaseIndex(int packDat
 void QuestManager::CheckGoldenEggTutorialStatus(bool didGoldenEggJustSpawn) {
     if (IsQuestLineComplete(QuestLine::GOLDEN_EGG) || !(delayedGoldenEggTutorial || didGoldenEggJustSpawn)) return;
     // A line whose first step is a frame away does not count as running yet, but must not be lost to an egg.
-    if (!IsFarmInPlainView() || _nextStep.IsRunning()) {
+    if (!PlayView::IsInPlainView() || _nextStep.IsRunning()) {
         delayedGoldenEggTutorial = true;
         return;
     }
@@ -76,7 +72,7 @@ void QuestManager::CheckGoldenEggTutorialStatus(bool didGoldenEggJustSpawn) {
 
 void QuestManager::CheckSpecialEggDelayedQuestStatus() {
     if (!PlayView::startDelayedEggQuest || IsSpecialEggQuestDone()) return;
-    if (!IsFarmInPlainView() || !PlayView::IsCurrentRoomUnlocked()) return;
+    if (!PlayView::IsInPlainView() || !PlayView::IsCurrentRoomUnlocked()) return;
     if (Scene::FindWithTag("SpecialEggButton")) return Instance()->StartSpecialEggTutorial();
 
     Log::Warning(

@@ -22,13 +22,13 @@ void TutorialPointerBehaviour::OnEnable() {
 }
 
 Vec2 TutorialPointerBehaviour::SetTarget(SceneObject* target) {
-    _tgt = target;
+    tgt = target;
     Object().Get<CanvasGroup>()->alpha = target ? 1 : 0;
     return UpdatePointer();
 }
 
 Vec2 TutorialPointerBehaviour::UpdatePointer() {
-    const Vec2 point = Object().Get<ScreenSpaceMovement>()->SetTarget(_tgt.Get());
+    const Vec2 point = Object().Get<ScreenSpaceMovement>()->SetTarget(tgt.Get());
     Object().scale = {point.x > Screen::Size().x - MIRROR_WITHIN ? -1.0f : 1.0f, point.y < FLIP_BELOW ? -1.0f : 1.0f};
     return point;
 }

@@ -26,7 +26,7 @@ public:
 private:
     void OnEnable() override;
 
-    Handle<SceneObject> _tgt;
+    Handle<SceneObject> tgt;
 };
 
 }  // namespace henvale

@@ -89,8 +89,8 @@ void TutorialStepOverlay::Show() {
 void TutorialStepOverlay::Hide() {
     ReleaseHeldObject();
     ResumeTimers();
-    _item = nullptr;
-    _clickableObject = nullptr;
+    item = nullptr;
+    clickableObject = nullptr;
     _waitingForSpawn = false;
     Object().SetActive(false);
     Object().SetAsFirstSibling();
@@ -103,22 +103,22 @@ void TutorialStepOverlay::OnEnable() {
 }
 
 void TutorialStepOverlay::SetItem(const QuestData* data) {
-    _item = data;
-    if (!_item) return Log::Error("no tut step item set on tutorial overlay");
-    if (_item->pauseTimersUntilFirstTap) {
+    item = data;
+    if (!item) return Log::Error("no tut step item set on tutorial overlay");
+    if (item->pauseTimersUntilFirstTap) {
         GameController::PauseTimers(true);
         Log::Info("TutorialStepOverlay.SetItem: Paused timers.");
     }
-    _waitingForSpawn = _item->stepType == QuestData::StepType::WAIT_SPAWN;
+    _waitingForSpawn = item->stepType == QuestData::StepType::WAIT_SPAWN;
     AudioController* audio = AudioController::Instance();
-    if (audio && _item->startStepMusic) audio->PlayTemporaryMusic(_item->startStepMusic);
+    if (audio && item->startStepMusic) audio->PlayTemporaryMusic(item->startStepMusic);
     UpdateUI();
 }
 
 void TutorialStepOverlay::UpdateUI() {
     ShowCharacter();
-    handPointer->SetGesture(*_item);
-    _clickableObject = nullptr;
+    handPointer->SetGesture(*item);
+    clickableObject = nullptr;
     FollowTarget();
     handPointer->SetTarget(nullptr);
     tapArea->SetActive(false);
@@ -126,26 +126,26 @@ void TutorialStepOverlay::UpdateUI() {
 }
 
 void TutorialStepOverlay::ShowCharacter() {
-    const CharacterData* character = _item->character;
+    const CharacterData* character = item->character;
     if (character) {
         if (!character->avatar) Log::Error("TutorialStepOverlay.UpdateUI: item.character.avatar is null");
         characterAvatar->sprite = character->avatar;
         characterAvatar->SetEnabled(static_cast<bool>(character->avatar));
         characterName->SetText(character->title);
-        if (!_item->disableCharacterDialogSounds) PlaySound(character->dialogSound);
+        if (!item->disableCharacterDialogSounds) PlaySound(character->dialogSound);
     } else {
         Log::Error("TutorialStepOverlay.UpdateUI: item.character is null");
     }
 
-    characterObject->SetActive(!_item->disableCharacterDialog);
-    if (_item->disableCharacterDialog) return;
-    itemTitle->SetText(_item->title);
-    itemDescription->SetText(_item->description);
-    itemDescription->Object().Get<TextWriteInEffect>()->StartEffect(_item->description);
+    characterObject->SetActive(!item->disableCharacterDialog);
+    if (item->disableCharacterDialog) return;
+    itemTitle->SetText(item->title);
+    itemDescription->SetText(item->description);
+    itemDescription->Object().Get<TextWriteInEffect>()->StartEffect(item->description);
 }
 
 SceneObject* TutorialStepOverlay::ClickableObject() const {
-    return _clickableObject && _clickableObject->IsActive() ? _clickableObject.Get() : nullptr;
+    return clickableObject && clickableObject->IsActive() ? clickableObject.Get() : nullptr;
 }
 
 /// A target may come late, or be replaced, so it is looked for again whenever there is none.
@@ -154,37 +154,37 @@ void TutorialStepOverlay::FollowTarget() {
         SetClickableObject();
         SetBlockTapsLayer();
     }
-    if (_clickableObject) ScrollIntoView(*_clickableObject);
+    if (clickableObject) ScrollIntoView(*clickableObject);
     blockTapsLayer->UpdatePassObject();
     UpdateVerticalAlign();
 }
 
 /// What a step waits for is not pressed: that is the next step's business.
 SceneObject* TutorialStepOverlay::FindPointedObject() const {
-    return _waitingForSpawn ? FindShown(&SceneObject::tag, _item->clickableTargetTag) : FindFocusObject(*_item);
+    return _waitingForSpawn ? FindShown(&SceneObject::tag, item->clickableTargetTag) : FindFocusObject(*item);
 }
 
 void TutorialStepOverlay::SetClickableObject() {
-    _clickableObject = FindPointedObject();
+    clickableObject = FindPointedObject();
 }
 
 void TutorialStepOverlay::SetBlockTapsLayer() {
-    const bool blocks = _clickableObject && !_item->showOnly;
+    const bool blocks = clickableObject && !item->showOnly;
     blockTapsLayer->Object().SetActive(blocks);
-    if (blocks) blockTapsLayer->SetPassObject(*_clickableObject);
+    if (blocks) blockTapsLayer->SetPassObject(*clickableObject);
 }
 
 void TutorialStepOverlay::UpdateVerticalAlign() {
     using enum QuestData::ForcedPosition;
-    const Vec2 pointedPos = handPointer->SetTarget(_clickableObject);
+    const Vec2 pointedPos = handPointer->SetTarget(clickableObject);
     const bool below =
-        _item->forcedPosition == NONE ? pointedPos.y > Object().ScreenPosition().y : _item->forcedPosition == BOTTOM;
+        item->forcedPosition == NONE ? pointedPos.y > Object().ScreenPosition().y : item->forcedPosition == BOTTOM;
 
     // A tall screen has room to spare, which the panel's half gives up to a target that reaches into it.
     float share = HALF;
-    if (_clickableObject) {
+    if (clickableObject) {
         const float height = Screen::Size().y;
-        const Rect target = _clickableObject->ScreenRect();
+        const Rect target = clickableObject->ScreenRect();
         const float clearHeight = below ? target.min.y : height - target.max.y;
         share = Clamp(clearHeight, HALF * Screen::DESIGN_SIZE.y, HALF * height) / height;
     }
@@ -200,7 +200,7 @@ Routine TutorialStepOverlay::ShowTapsAreaWithDelay(float delay) {
 
 Routine TutorialStepOverlay::Poll() {
     while (true) {
-        if (!_item) {
+        if (!item) {
             co_await Seconds(IDLE_POLL_SECONDS);
             continue;
         }
@@ -211,18 +211,18 @@ Routine TutorialStepOverlay::Poll() {
 }
 
 bool TutorialStepOverlay::HasAwaitedObjectSpawned() const {
-    return _item->focusObjectName.empty() ? FindShown(&SceneObject::tag, _item->focusObjectTag)
-                                          : FindShown(&SceneObject::name, _item->focusObjectName);
+    return item->focusObjectName.empty() ? FindShown(&SceneObject::tag, item->focusObjectTag)
+                                          : FindShown(&SceneObject::name, item->focusObjectName);
 }
 
 void TutorialStepOverlay::OnWaitComplete() {
     _waitingForSpawn = false;
-    if (_item) QuestManager::Instance()->OnStepComplete(*_item);
+    if (item) QuestManager::Instance()->OnStepComplete(*item);
 }
 
 void TutorialStepOverlay::OnProceedPressed() {
     // The forwarded tap may start another line, which hides the overlay.
-    const QuestData* step = _item;
+    const QuestData* step = item;
     const bool waiting = _waitingForSpawn;
     // The target would ignore the press, as it does for a moment after a hen has hatched.
     if (!waiting && blockTapsLayer->Object().IsActive() && Game::Controller().UiTabsOnCooldown()) return;
@@ -231,23 +231,23 @@ void TutorialStepOverlay::OnProceedPressed() {
 }
 
 void TutorialStepOverlay::PointerEnterEvent() {
-    if (_item && _item->allowSwiping) EmulateClick();
+    if (item && item->allowSwiping) EmulateClick();
 }
 
 void TutorialStepOverlay::PointerDownEvent() {
-    if (_item && _item->allowHoldingTap) EmulateDownTap(true);
+    if (item && item->allowHoldingTap) EmulateDownTap(true);
 }
 
 void TutorialStepOverlay::PointerUpEvent() {
-    if (_item && _item->allowHoldingTap) EmulateDownTap(false);
+    if (item && item->allowHoldingTap) EmulateDownTap(false);
 }
 
 SceneObject* TutorialStepOverlay::FindClickTarget() const {
-    if (!_item) {
+    if (!item) {
         Log::Error("TutorialStepOverlay.FindClickTarget: item is null");
         return nullptr;
     }
-    if (_item->showOnly) return nullptr;
+    if (item->showOnly) return nullptr;
     SceneObject* candidate = FindPointedObject();
     if (!candidate) {
         Log::Info("tut: tap anywhere allowed here?");
@@ -283,7 +283,7 @@ void TutorialStepOverlay::ReleaseHeldObject() {
 }
 
 void TutorialStepOverlay::ResumeTimers() const {
-    if (_item && _item->pauseTimersUntilFirstTap) GameController::PauseTimers(false);
+    if (item && item->pauseTimersUntilFirstTap) GameController::PauseTimers(false);
 }
 
 }  // namespace henvale

@@ -38,7 +38,7 @@ public:
     void SetItem(const QuestData* data);
 
     /// The step shown, and what it points at. Either may be null.
-    const QuestData* Item() const { return _item; }
+    const QuestData* Item() const { return item; }
     SceneObject* ClickableObject() const;
 
     // The tap area's touches
@@ -72,8 +72,8 @@ private:
 
     static inline ClassWide<bool> _isOpen;
 
-    const QuestData* _item = nullptr;
-    Handle<SceneObject> _clickableObject;
+    const QuestData* item = nullptr;
+    Handle<SceneObject> clickableObject;
     /// Has been told that a finger is on it, and must be told when that ends.
     Handle<SceneObject> _heldObject;
     bool _waitingForSpawn = false;

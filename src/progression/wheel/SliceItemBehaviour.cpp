@@ -5,6 +5,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 

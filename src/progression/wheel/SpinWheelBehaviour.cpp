@@ -9,12 +9,12 @@
 #include "progression/wheel/SliceItemBehaviour.h"
 #include "progression/wheel/SpinWheelDialog.h"
 #include "ui/audio/AudioController.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 
 namespace {
 
-constexpr float FULL_TURN = SliceItemBehaviour::FULL_TURN;
 /// Between neighbouring slices, as a share of a turn.
 constexpr float SLICE_GAP = 2.5f / FULL_TURN;
 constexpr int MOST_EXTRA_ROUNDS = 7;
@@ -62,11 +62,11 @@ void SpinWheelBehaviour::SpinToIndex(int index) {
 void SpinWheelBehaviour::StartSpin() {
     // Prizes grow with the farm's earnings, which the last spin may have added to.
     for (SliceItemBehaviour* slice : slices) slice->UpdateUI();
-    _spinRoundsAmt = Random::Range(1, MOST_EXTRA_ROUNDS + 1);
-    _spinDuration = Random::Range(SHORTEST_SPIN_SECONDS, LONGEST_SPIN_SECONDS);
-    _spinStartAngle = WithinOneTurn(wheel->rotation);
-    _spinTargetAngle = static_cast<float>(-targetIndex) / static_cast<float>(slices.size()) * FULL_TURN;
-    _startTime = Time::Now();
+    spinRoundsAmt = Random::Range(1, MOST_EXTRA_ROUNDS + 1);
+    spinDuration = Random::Range(SHORTEST_SPIN_SECONDS, LONGEST_SPIN_SECONDS);
+    spinStartAngle = WithinOneTurn(wheel->rotation);
+    spinTargetAngle = static_cast<float>(-targetIndex) / static_cast<float>(slices.size()) * FULL_TURN;
+    startTime = Time::Now();
     spinning = true;
 }
 
@@ -75,14 +75,14 @@ void SpinWheelBehaviour::Update() {
 }
 
 void SpinWheelBehaviour::SpinUpdate() {
-    const float progress = static_cast<float>(Time::Now() - _startTime) / _spinDuration;
-    const float way = _spinTargetAngle - _spinStartAngle + static_cast<float>(_spinRoundsAmt + 1) * FULL_TURN;
-    wheel->rotation = _spinTargetAngle - way * speedCurve.Evaluate(progress);
+    const float progress = static_cast<float>(Time::Now() - startTime) / spinDuration;
+    const float way = spinTargetAngle - spinStartAngle + static_cast<float>(spinRoundsAmt + 1) * FULL_TURN;
+    wheel->rotation = spinTargetAngle - way * speedCurve.Evaluate(progress);
 
     const float angle = WithinOneTurn(wheel->rotation);
     const float halfSlice = FULL_TURN / 2 / static_cast<float>(slices.size());
-    if (std::abs(angle - _lastAngle) >= halfSlice) {
-        _lastAngle = angle;
+    if (std::abs(angle - lastAngle) >= halfSlice) {
+        lastAngle = angle;
         PlaySound(spinClickSound);
         pointer->SetTrigger("Click");
     }
@@ -90,7 +90,7 @@ void SpinWheelBehaviour::SpinUpdate() {
 }
 
 void SpinWheelBehaviour::OnStopSpin() {
-    wheel->rotation = _spinTargetAngle;
+    wheel->rotation = spinTargetAngle;
     spinning = false;
     if (SpinWheelDialog* dialog = SpinWheelDialog::Instance()) dialog->OnSpinComplete(TargetItem());
 }

@@ -48,14 +48,14 @@ private:
     void SpinUpdate();
     void OnStopSpin();
 
-    double _startTime = 0;
-    float _spinDuration = 5;
-    int _spinRoundsAmt = 0;
+    double startTime = 0;
+    float spinDuration = 5;
+    int spinRoundsAmt = 0;
     /// Degrees.
-    float _spinStartAngle = 0;
-    float _spinTargetAngle = 0;
+    float spinStartAngle = 0;
+    float spinTargetAngle = 0;
     /// Where it last ticked.
-    float _lastAngle = 0;
+    float lastAngle = 0;
 };
 
 }  // namespace henvale

@@ -11,14 +11,14 @@
 namespace henvale {
 
 void SpinwheelListItemBehaviour::OnEnable() {
-    _lastSpins = NEVER_SHOWN;
+    lastSpins = NEVER_SHOWN;
     UpdateUI();
 }
 
 void SpinwheelListItemBehaviour::UpdateUI() {
     const GameController& game = Game::Controller();
     const int spins = game.gameState->wheelSpinsLeft;
-    if (std::exchange(_lastSpins, spins) != spins) {
+    if (std::exchange(lastSpins, spins) != spins) {
         refillTimeLeftLabel->Object().SetActive(spins <= 0);
         EffectController::Instance()->SetMaskedGlow(openSpinwheelButton, spins > 0);
         spinsLeftLabel->SetText(fmt::format("{}/{}", spins, game.spinwheelSpinsMax));

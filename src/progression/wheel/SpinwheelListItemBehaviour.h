@@ -23,7 +23,7 @@ private:
 
     void UpdateUI();
 
-    int _lastSpins = NEVER_SHOWN;
+    int lastSpins = NEVER_SHOWN;
     int _lastRefillSeconds = NEVER_SHOWN;
 };
 

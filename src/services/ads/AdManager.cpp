@@ -66,7 +66,7 @@ Routine AdManager::ShowAdWhenReady(std::string zone) {
     const ScopedFlag running(_showAdWhenReadyRunning);
     LoadDialog::Show();
     if (!CanReachNetwork()) {
-        AnalyticsManager::LogAdLoadDialogSkipped(_adNetworkSupported);
+        AnalyticsManager::LogAdLoadDialogSkipped(adNetworkSupported);
         LoadDialog::Hide();
         if (auto* effects = EffectController::Instance()) effects->SmallToLargeTextEffect("No ad available!");
         OnAdSkipped();
@@ -93,9 +93,9 @@ Routine AdManager::ShowAdWhenReady(std::string zone) {
 
 /// A network that is still starting up is worth waiting for, unless the device is offline.
 bool AdManager::CanReachNetwork() {
-    _adNetworkSupported = USE_MEDIATION || AdNetwork::Get().IsSupported();
-    _adNetworkInitialized = IsServiceInitialized();
-    return _adNetworkSupported && (_adNetworkInitialized || IsPlayerOnline());
+    adNetworkSupported = USE_MEDIATION || AdNetwork::Get().IsSupported();
+    adNetworkInitialized = IsServiceInitialized();
+    return adNetworkSupported && (adNetworkInitialized || IsPlayerOnline());
 }
 
 void AdManager::ShowVideo(const std::string& zone) {
@@ -112,7 +112,7 @@ void AdManager::ShowVideo(const std::string& zone) {
 }
 
 Routine AdManager::GiveUpWaiting(std::string zone) {
-    AnalyticsManager::LogAdLoadDialogTimedOut(_adNetworkInitialized, IsPlayerOnline());
+    AnalyticsManager::LogAdLoadDialogTimedOut(adNetworkInitialized, IsPlayerOnline());
     if (ProceedWithFreeAdSkip(false, zone)) co_return;
     co_await Seconds(FAILURE_NOTICE_SECONDS);
     while (IsLoadDialogCovered()) co_await NextFrame();
@@ -151,7 +151,7 @@ void AdManager::OnRewardedAdFinished(std::string_view placementId, bool gotFreeR
         _adSkipsInARow = 0;
         AnalyticsManager::LogFinishedWatchingAd(placementId);
         ++numberOfAdsShown;
-        _lastAdFinishedTime = Time::SinceStartup();
+        lastAdFinishedTime = Time::SinceStartup();
     }
     const AdPlacement::Owner* owner = AdPlacement::FindOwner(placementId);
     if (!owner) {
@@ -170,7 +170,7 @@ void AdManager::OnAdSkipped() {
 }
 
 double AdManager::SecondsPassedAfterLastAdWasShown() const {
-    return Time::SinceStartup() - _lastAdFinishedTime;
+    return Time::SinceStartup() - lastAdFinishedTime;
 }
 
 }  // namespace henvale

@@ -49,7 +49,7 @@ public:
     /// Acts as if the last requested video had been watched.
     void AdsDebugCallback() { OnRewardedAdFinished(currentPlacementId, false); }
 
-    double LastAdFinishedTime() const { return _lastAdFinishedTime; }
+    double LastAdFinishedTime() const { return lastAdFinishedTime; }
     double SecondsPassedAfterLastAdWasShown() const;
 
     // Rewards without a video (FreeAdSkip.cpp)
@@ -84,13 +84,13 @@ private:
 
     std::string_view _gameId;
     std::string_view _secondNetworkAppId;
-    double _lastAdFinishedTime = -999999;
+    double lastAdFinishedTime = -999999;
     int _adSkipsInARow = 0;
-    bool _adNetworkSupported = true;
-    bool _adNetworkInitialized = true;
+    bool adNetworkSupported = true;
+    bool adNetworkInitialized = true;
     bool _showAdWhenReadyRunning = false;
     bool _adResultOnCooldown = false;
-    bool _freeAdRewardOnCooldown = false;
+    bool freeAdRewardOnCooldown = false;
 };
 
 }  // namespace henvale

@@ -44,7 +44,7 @@ bool AdManager::IsThisAdRewardForFree(int minAdsShown) {
             "AdManager.IsThisAdRewardForFree: not giving free ad skip due to 3 ad skips in a row with 0 watched ads.");
         return false;
     }
-    if (_freeAdRewardOnCooldown || SecondsPassedAfterLastAdWasShown() < FREE_AD_COOLDOWN_TIME_AFTER_LAST_REAL_AD) {
+    if (freeAdRewardOnCooldown || SecondsPassedAfterLastAdWasShown() < FREE_AD_COOLDOWN_TIME_AFTER_LAST_REAL_AD) {
         return false;
     }
     StartRoutine(FreeAdRewardCooldown());
@@ -52,7 +52,7 @@ bool AdManager::IsThisAdRewardForFree(int minAdsShown) {
 }
 
 Routine AdManager::FreeAdRewardCooldown() {
-    const ScopedFlag cooldown(_freeAdRewardOnCooldown);
+    const ScopedFlag cooldown(freeAdRewardOnCooldown);
     co_await RealSeconds(FREE_AD_COOLDOWN_TIME_SECONDS);
 }
 

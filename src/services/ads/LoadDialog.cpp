@@ -8,21 +8,21 @@ namespace henvale {
 
 void LoadDialog::OnOpened() {
     DialogView::OnOpened();
-    _loading = true;
-    _startTime = Time::Now();
+    loading = true;
+    startTime = Time::Now();
     dialogText->SetText("Loading video.");
     progressBar->SetProgress(0);
 }
 
 void LoadDialog::Update() {
-    if (!_loading) return;
-    const float progress = static_cast<float>(Time::Now() - _startTime) / timeoutDelay;
+    if (!loading) return;
+    const float progress = static_cast<float>(Time::Now() - startTime) / timeoutDelay;
     if (progress >= 1) return TimeOut();
     progressBar->SetProgress(smoothCurve.Evaluate(progress));
 }
 
 void LoadDialog::TimeOut() {
-    _loading = false;
+    loading = false;
     _timedOut = true;
     progressBar->Object().SetActive(false);
     dialogText->SetText("Network not reachable.\n Loading video failed.");

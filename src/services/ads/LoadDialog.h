@@ -23,9 +23,9 @@ private:
     void Update() override;
     void TimeOut();
 
-    double _startTime = 0;
+    double startTime = 0;
     bool _timedOut = false;
-    bool _loading = false;
+    bool loading = false;
 };
 
 }  // namespace henvale

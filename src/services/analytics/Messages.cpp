@@ -16,7 +16,7 @@ Json::Member TotalPlayTime() {
 }
 
 void Design(std::string_view name, std::optional<float> value) {
-    GameAnalytics::Get().DesignEvent(name, value);
+    PlayAnalytics::Get().DesignEvent(name, value);
 }
 
 void Twin(std::string_view name, Parameters parameters) {
@@ -35,7 +35,7 @@ void EarlyTwin(std::string_view name, Parameters parameters) {
 
 void ResourceEvent(ResourceFlow flowType, std::string_view currency, float amount, std::string_view itemType,
                    std::string_view itemId) {
-    GameAnalytics::Get().ResourceEvent(flowType, currency, amount, itemType, itemId);
+    PlayAnalytics::Get().ResourceEvent(flowType, currency, amount, itemType, itemId);
     EarlyTwin("resource_event", {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
 

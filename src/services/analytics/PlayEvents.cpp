@@ -19,7 +19,7 @@ void Timed(fmt::format_string<Parts...> name, Parts&&... parts) {
 }
 
 void MissionProgression(ProgressionStatus status, const TempMissionData& mission, int level, std::optional<int> score) {
-    GameAnalytics::Get().ProgressionEvent(status, "TempMissions", mission.analyticsTitle, fmt::format("level{}", level),
+    PlayAnalytics::Get().ProgressionEvent(status, "TempMissions", mission.analyticsTitle, fmt::format("level{}", level),
                                           score);
 }
 

@@ -21,7 +21,7 @@ void ActivateAppEvents() {
 void InitializeAnalytics::Start() {
     Log::Info("InitializeAnalytics: starting.");
     Object().KeepAcrossScenes();
-    GameAnalytics::Get().Initialize();
+    PlayAnalytics::Get().Initialize();
     if (AppEvents::Get().IsInitialized()) {
         ActivateAppEvents();
     } else {

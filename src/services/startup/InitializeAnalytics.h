@@ -4,7 +4,7 @@
 
 namespace henvale {
 
-/// Starts the game-analytics and app-events services, and lives for the whole run.
+/// Starts the play-analytics and app-events services, and lives for the whole run.
 class InitializeAnalytics final : public Component {
     void Start() override;
 };

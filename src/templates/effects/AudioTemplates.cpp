@@ -16,8 +16,8 @@ void DefineMixer() {
                                   {.name = Mix::MAIN_MUSIC, .parent = Mix::MUSIC},
                                   {.name = Mix::SFX, .exposedVolume = Mix::SFX_VOLUME},
                                   {.name = Mix::GAME, .parent = Mix::SFX}},
-                                 {{.name = Mix::DEFAULT_SNAPSHOT},
-                                  {.name = Mix::SLOWDOWN_SNAPSHOT,
+                                 {{.name = Mix::defaultSnapshot},
+                                  {.name = Mix::slowdownSnapshot,
                                    .settings = {{.group = Mix::MAIN_MUSIC, .decibels = -4, .treble = 0.2f},
                                                 {.group = Mix::GAME, .decibels = -12, .treble = 0.1f}}}});
 }

@@ -53,7 +53,7 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.contentObjectMirroredPosition = {};
     SceneObject& hand = tooltip.contentObject->AddChild("HandPointer");
     kit::Picture(hand, {.name = "Hand", .art = "cast/hand", .size = HAND_SIZE, .at = HAND_OFFSET});
-    hand.Add<Animator>(ClipGraph(Pointing()), Animator::Posing::COSMETIC);
+    kit::Animate(hand, Pointing());
     tooltip.handPointerObject = hand;
     return tooltip;
 }

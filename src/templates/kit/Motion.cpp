@@ -4,13 +4,15 @@
 
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Math.h"
 
 namespace henvale::kit {
 
 namespace {
 
 constexpr float POP_SECONDS = 0.28f;
-constexpr float FULL_TURN = 360;
+
+}  // namespace
 
 class Lifespan final : public Component {
 public:
@@ -27,8 +29,6 @@ private:
 void Animate(SceneObject& object, const Clip& clip) {
     object.Add<Animator>(ClipGraph(clip), Animator::Posing::COSMETIC);
 }
-
-}  // namespace
 
 void PopIn(SceneObject& object, float delay) {
     Animate(object, Clip().Scale(Clip::SELF, {{delay, 0}, {delay + POP_SECONDS, 1, Ease::OUT_BACK}}));

@@ -3,7 +3,14 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/effects/TransformBounce.h"
 
+namespace henvale {
+class Clip;
+}
+
 namespace henvale::kit {
+
+/// Plays the clip each time that the object is activated. It moves the picture only: touches and rules do not see it.
+void Animate(SceneObject& object, const Clip& clip);
 
 // Ready-made motions. Those that scale an object replace each other, and so do those marked as animated: put a second
 // one on a child.

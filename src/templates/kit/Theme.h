@@ -84,8 +84,6 @@ inline constexpr float TAB_CONTENT_WIDTH = 640;
 /// Heights of the play screen's bands, and the width of its side columns.
 namespace Zone {
 inline constexpr float TOP_BAR = 88;
-inline constexpr float ROOM_CONTROLS = 104;
-inline constexpr float ROOM_ICONS = 88;
 inline constexpr float SELL = 104;
 inline constexpr float BOTTOM_BAR = 112;
 inline constexpr float SIDE_COLUMN = 98;

@@ -21,10 +21,6 @@ constexpr float SCORE_Y = -214;
 constexpr float VERDICT_Y = -150;
 constexpr float VERDICT_SECONDS = 2.6f;
 
-void Animate(SceneObject& object, const Clip& clip) {
-    object.Add<Animator>(ClipGraph(clip), Animator::Posing::COSMETIC);
-}
-
 /// A banner that drops in over the reward, and leaves by itself.
 Template Verdict(const char* text, Tone tone, const char* sound, const ParticleSettings& particles) {
     const auto build = [=](SceneObject& root) {
@@ -33,7 +29,7 @@ Template Verdict(const char* text, Tone tone, const char* sound, const ParticleS
         root.Add<ParticleSystem>(particles);
         root.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
         kit::Ribbon(root, {.text = text, .tone = tone, .scale = 0.9f});
-        Animate(root,
+        kit::Animate(root,
                 Clip().Scale(
                     "Ribbon",
                     {{0, 0}, {0.3f, 1, Ease::OUT_BACK}, {VERDICT_SECONDS - 0.2f, 1}, {VERDICT_SECONDS, 0, Ease::IN}}));
@@ -51,7 +47,7 @@ void AddClock(TempMissionOverlay& overlay, SceneObject& hud) {
 
     SceneObject& alarm = bar.fill.Object().AddChild("Alarm").Stretch();
     kit::Backing(alarm, "ui/bar_fill", kit::ShadesOf(Tone::RED).base).sliceScale = bar.fill.sliceScale;
-    Animate(alarm, Clip().Loop().Alpha(Clip::SELF, Keys::Swing(1, 0.4f, 0.5f)));
+    kit::Animate(alarm, Clip().Loop().Alpha(Clip::SELF, Keys::Swing(1, 0.4f, 0.5f)));
     alarm.SetActive(false);
     overlay.hurryEffect = alarm;
     overlay.tickSound = Sound("countdownTick");
@@ -76,7 +72,7 @@ void AddStartCall(SceneObject& hud) {
     SceneObject& call =
         kit::Label(hud, {.name = "Go", .text = "GO!", .style = kit::Type::AMOUNT.Sized(170), .at = {0, 60}}).Object();
     call.SetSortingLayer(Layers::OVERLAY_TOP);
-    Animate(call, Clip().Scale(Clip::SELF, {{0, 0}, {0.25f, 1, Ease::OUT_BACK}, {0.5f, 1}, {0.65f, 0, Ease::IN}}));
+    kit::Animate(call, Clip().Scale(Clip::SELF, {{0, 0}, {0.25f, 1, Ease::OUT_BACK}, {0.5f, 1}, {0.65f, 0, Ease::IN}}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "templates/specials/SpecialTemplates.h"
 #include "ui/hud/BottomContent.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
+#include "farm/play/SwipeManager.h"
 
 namespace henvale {
 
@@ -87,7 +88,9 @@ PlayView& AddPlayScreen(SceneObject& screen) {
 
     SceneObject& object = screen.AddChild("PlayView").Stretch();
     object.SetSortingLayer(Layers::HUD);
+    object.tag = SwipeManager::PLAY_VIEW_TAG;
     auto& view = object.Add<PlayView>();
+    object.Add<SwipeManager>();
     view.superTapSound = Sound("superTap");
     view.eggToOmelettesClip = Sound("omelette");
     view.sellSound = Sound("sell");

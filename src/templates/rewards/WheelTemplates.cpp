@@ -47,9 +47,8 @@ void BuildSlice(SceneObject& root) {
 void AddLights(SceneObject& axle) {
     constexpr float BULB_PITCH = 22.5f;
     const Keys blink{{0, 0}, {0.4f, BULB_PITCH, Ease::STEP}, {0.8f, 0, Ease::STEP}};
-    kit::Picture(axle, {.name = "Lights", .art = "wheel/bulbs_lit"})
-        .Object()
-        .Add<Animator>(ClipGraph(Clip().Loop().Rotation(Clip::SELF, blink)), Animator::Posing::COSMETIC);
+    kit::Animate(kit::Picture(axle, {.name = "Lights", .art = "wheel/bulbs_lit"}).Object(),
+                 Clip().Loop().Rotation(Clip::SELF, blink));
 }
 
 Animator& AddPointer(SceneObject& axle) {

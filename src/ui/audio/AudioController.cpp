@@ -31,13 +31,13 @@ bool IsInFirstTutorial(const GameController& controller) {
 
 AudioController* AudioController::Instance() {
     AudioController* controller = FindInstance();
-    if (controller && !controller->_guiSources.front()) controller->Initialise();
+    if (controller && !controller->guiSources.front()) controller->Initialise();
     return controller;
 }
 
 void AudioController::Initialise() {
-    _originalPitch = musicSource->pitch;
-    for (Handle<AudioSource>& source : _guiSources)
+    originalPitch = musicSource->pitch;
+    for (Handle<AudioSource>& source : guiSources)
         source = Duplicate(GUISource->Object(), &Object()).Get<AudioSource>();
     GUISource->Object().SetActive(false);
 }
@@ -50,18 +50,18 @@ void AudioController::Start() {
 }
 
 void AudioController::Update() {
-    if (_tempMusicLastFrame && !secondaryMusicSource->IsPlaying()) StopTemporaryMusic();
-    _tempMusicLastFrame = secondaryMusicSource->IsPlaying();
+    if (tempMusicLastFrame && !secondaryMusicSource->IsPlaying()) StopTemporaryMusic();
+    tempMusicLastFrame = secondaryMusicSource->IsPlaying();
 }
 
 void AudioController::SetSfxOn(bool on) {
-    _isSoundsOn = on;
+    isSoundsOn = on;
     SwitchVolume(Mix::SFX_VOLUME, on);
     if (GameController* controller = GameController::InstanceOrNull()) controller->appSettings.isSoundsOn = on;
 }
 
 void AudioController::SetMusicOn(bool on) {
-    _isMusicOn = on;
+    isMusicOn = on;
     if (!on) {
         musicSource->Stop();
     } else if (!musicSource->IsPlaying()) {
@@ -72,7 +72,7 @@ void AudioController::SetMusicOn(bool on) {
 }
 
 void AudioController::SetDampenGameSounds(bool dampen) {
-    AudioMixer::Current().TransitionTo(dampen ? Mix::SLOWDOWN_SNAPSHOT : Mix::DEFAULT_SNAPSHOT, DAMPEN_SECONDS);
+    AudioMixer::Current().TransitionTo(dampen ? Mix::slowdownSnapshot : Mix::defaultSnapshot, DAMPEN_SECONDS);
 }
 
 void AudioController::PlayGUISound(const AudioClip& clip, bool usePrioritySource) {
@@ -94,13 +94,13 @@ void AudioController::PlayGUISound(const AudioClip& clip, float volume, float pi
 }
 
 void AudioController::NextGuiSource() {
-    _sourceIndex = (_sourceIndex + 1) % Count(_guiSources);
+    sourceIndex = (sourceIndex + 1) % Count(guiSources);
 }
 
 AudioSource& AudioController::ChooseSource(bool usePrioritySource) {
     if (usePrioritySource && priorityGUISource) return *priorityGUISource;
     NextGuiSource();
-    return *_guiSources[_sourceIndex];
+    return *guiSources[sourceIndex];
 }
 
 void AudioController::PlayTemporaryMusic(const MusicTrackData* track) {
@@ -132,7 +132,7 @@ void AudioController::StartTemporaryMusic(const AudioClip& clip, bool loop) {
     secondaryMusicSource->clip = clip;
     secondaryMusicSource->Play();
     // Also a piece that is over before the next frame, or cannot be played, hands back to the main music.
-    _tempMusicLastFrame = true;
+    tempMusicLastFrame = true;
 }
 
 void AudioController::StopTemporaryMusic() {
@@ -142,15 +142,15 @@ void AudioController::StopTemporaryMusic() {
 }
 
 void AudioController::PlayMusicTrack(int index) {
-    _musicTrackIndex = index;
+    musicTrackIndex = index;
     if (!IsValidIndex(musicTracks, index)) return;
-    _currentMusicTrack = musicTracks[index];
-    musicSource->clip = _currentMusicTrack->clip;
+    currentMusicTrack = musicTracks[index];
+    musicSource->clip = currentMusicTrack->clip;
     musicSource->Play();
 }
 
 void AudioController::PlayNextMusicTrack() {
-    if (!musicTracks.empty()) PlayMusicTrack((_musicTrackIndex + 1) % Count(musicTracks));
+    if (!musicTracks.empty()) PlayMusicTrack((musicTrackIndex + 1) % Count(musicTracks));
 }
 
 void AudioController::PlayRandomMusicTrack() {
@@ -162,7 +162,7 @@ void AudioController::ChangeMusicPitch(float pitch) {
 }
 
 void AudioController::ResetMusicPitch() {
-    musicSource->pitch = _originalPitch;
+    musicSource->pitch = originalPitch;
 }
 
 void AudioEventData::Play() const {

@@ -31,8 +31,8 @@ public:
     // Switches. Both are stored in the settings.
     void SetSfxOn(bool on);
     void SetMusicOn(bool on);
-    bool IsSoundsOn() const { return _isSoundsOn; }
-    bool IsMusicOn() const { return _isMusicOn; }
+    bool IsSoundsOn() const { return isSoundsOn; }
+    bool IsMusicOn() const { return isMusicOn; }
     void SetDampenGameSounds(bool dampen);
 
     // Sounds
@@ -55,7 +55,7 @@ public:
     void PlayNextMusicTrack();
     void PlayRandomMusicTrack();
     /// Null before the first track.
-    const MusicTrackData* CurrentMusicTrack() const { return _currentMusicTrack; }
+    const MusicTrackData* CurrentMusicTrack() const { return currentMusicTrack; }
     void ChangeMusicPitch(float pitch);
     void ResetMusicPitch();
 
@@ -68,14 +68,14 @@ private:
     void StartTemporaryMusic(const MusicTrackData* track, bool loop);
     void StartTemporaryMusic(const AudioClip& clip, bool loop);
 
-    std::array<Handle<AudioSource>, 3> _guiSources;
-    int _sourceIndex = 0;
-    int _musicTrackIndex = -1;
-    const MusicTrackData* _currentMusicTrack = nullptr;
-    float _originalPitch = 1;
-    bool _isSoundsOn = false;
-    bool _isMusicOn = false;
-    bool _tempMusicLastFrame = false;
+    std::array<Handle<AudioSource>, 3> guiSources;
+    int sourceIndex = 0;
+    int musicTrackIndex = -1;
+    const MusicTrackData* currentMusicTrack = nullptr;
+    float originalPitch = 1;
+    bool isSoundsOn = false;
+    bool isMusicOn = false;
+    bool tempMusicLastFrame = false;
 };
 
 /// Plays a sound event, if there is one.

@@ -17,8 +17,8 @@ inline constexpr const char* SFX_VOLUME = "sfxVolume";
 inline constexpr const char* MUSIC_VOLUME = "musicVolume";
 
 // Snapshots
-inline constexpr const char* DEFAULT_SNAPSHOT = "Default";
-inline constexpr const char* SLOWDOWN_SNAPSHOT = "Slowdown";
+inline constexpr const char* defaultSnapshot = "Default";
+inline constexpr const char* slowdownSnapshot = "Slowdown";
 
 }  // namespace Mix
 

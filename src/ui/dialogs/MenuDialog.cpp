@@ -48,10 +48,10 @@ void MenuDialog::OnOpened() {
     Effects().SetTouchTrailsEnabled(false);
 
     const GameState& state = Game::State();
-    _twitterReward = Game::Economy().twitterReward;
-    _facebookReward = Game::Economy().facebookReward;
-    OfferSocialReward(*twitterButton, *twitterRewardLabel, _twitterReward, state.userHasCollectedTwitterReward);
-    OfferSocialReward(*facebookButton, *facebookRewardLabel, _facebookReward, state.userHasCollectedFacebookReward);
+    twitterReward = Game::Economy().twitterReward;
+    facebookReward = Game::Economy().facebookReward;
+    OfferSocialReward(*twitterButton, *twitterRewardLabel, twitterReward, state.userHasCollectedTwitterReward);
+    OfferSocialReward(*facebookButton, *facebookRewardLabel, facebookReward, state.userHasCollectedFacebookReward);
     SetUpPrestigeButton();
     SetUpRateButton();
     SetUpDeveloperButton();
@@ -96,7 +96,7 @@ void MenuDialog::SetUpDeveloperButton() {
 
 void MenuDialog::Update() {
     const float gain = GameEconomy::GetPrestigeMoneyGainedAmount().RoundedAmount();
-    if (std::exchange(_lastPrestigeGainedAmt, gain) == gain) return;
+    if (std::exchange(lastPrestigeGainedAmt, gain) == gain) return;
     ShowTag(*prestigeRewardLabel, gain > 0);
     prestigeRewardLabel->SetText(MoneyValue(Currency::PRESTIGE, gain).ToString());
 }
@@ -104,15 +104,15 @@ void MenuDialog::Update() {
 void MenuDialog::OnTwitterPressed() {
     if (const SocialManager* social = SocialManager::Instance()) social->ShareTwitterMessage();
     if (std::exchange(Game::State().userHasCollectedTwitterReward, true)) return;
-    CelebrateSocialReward(*twitterButton, *twitterRewardLabel, _twitterReward);
-    Game::Controller().OnCollectedTwitterButtonReward(_twitterReward);
+    CelebrateSocialReward(*twitterButton, *twitterRewardLabel, twitterReward);
+    Game::Controller().OnCollectedTwitterButtonReward(twitterReward);
 }
 
 void MenuDialog::OnFacebookPressed() {
     Links::Open(BuildSettings::SOCIAL_PAGE_URL);
     if (std::exchange(Game::State().userHasCollectedFacebookReward, true)) return;
-    CelebrateSocialReward(*facebookButton, *facebookRewardLabel, _facebookReward);
-    Game::Controller().OnCollectedFacebookButtonReward(_facebookReward);
+    CelebrateSocialReward(*facebookButton, *facebookRewardLabel, facebookReward);
+    Game::Controller().OnCollectedFacebookButtonReward(facebookReward);
 }
 
 void MenuDialog::CelebrateSocialReward(Image& button, Text& label, const MoneyValue& reward) const {

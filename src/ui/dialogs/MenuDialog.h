@@ -50,9 +50,9 @@ private:
     void SetUpDeveloperButton();
     void CelebrateSocialReward(Image& button, Text& label, const MoneyValue& reward) const;
 
-    MoneyValue _twitterReward;
-    MoneyValue _facebookReward;
-    float _lastPrestigeGainedAmt = 0;
+    MoneyValue twitterReward;
+    MoneyValue facebookReward;
+    float lastPrestigeGainedAmt = 0;
 };
 
 }  // namespace henvale

@@ -19,13 +19,13 @@ namespace henvale {
 void SelectEggDialog::OnOpened() {
     DialogView::OnOpened();
     UpdateList();
-    if (!_bestEggRectTransform) {
+    if (!bestEggRectTransform) {
         Log::Error("SelectEggDialog.OnOpened: bestEggRectTransform null.");
         return;
     }
     const LineLayoutSettings& list = layoutGroup->settings;
     const float margin = list.padding.top + list.padding.bottom + 2 * list.spacing;
-    Utility::SnapTo(*_bestEggRectTransform, *scrollRect, margin);
+    Utility::SnapTo(*bestEggRectTransform, *scrollRect, margin);
 }
 
 void SelectEggDialog::UpdateList() {
@@ -52,7 +52,7 @@ void SelectEggDialog::UpdateList() {
     if (!IsValidIndex(eggItems, bestEggIndex)) return;
     SelectEggListItemBehaviour& best = *eggItems[bestEggIndex];
     best.buyButton->Object().tag = "TutorialNewEggBuyButton";
-    _bestEggRectTransform = best.Object();
+    bestEggRectTransform = best.Object();
 }
 
 void SelectEggDialog::OnBackPressed() {

@@ -29,7 +29,7 @@ public:
     void OnBackPressed() override;
 
 private:
-    Handle<SceneObject> _bestEggRectTransform;
+    Handle<SceneObject> bestEggRectTransform;
 };
 
 }  // namespace henvale

@@ -27,7 +27,7 @@ void AnimateTextSmallToLarge::HideText() {
 
 void AnimateTextSmallToLarge::StartTextEffect(std::string_view textMessage, float maxFontSize) {
     const GameController* controller = GameController::InstanceOrNull();
-    _fpsFactor = controller && controller->appSettings.IsHigherFPSModeEnabled() ? 1 : 2;
+    fpsFactor = controller && controller->appSettings.IsHigherFPSModeEnabled() ? 1 : 2;
     if (!textMessage.empty()) textToAnimate->SetText(textMessage);
     MAX_FONT_SIZE = maxFontSize;
     HideText();
@@ -46,10 +46,10 @@ void AnimateTextSmallToLarge::Update() {
         if (audio && soundClipToStartWith) audio->PlayGUISound(soundClipToStartWith);
     }
     if (text.fontSize < MAX_FONT_SIZE) {
-        text.fontSize += FONT_SIZE_INCREMENT * _fpsFactor;
+        text.fontSize += FONT_SIZE_INCREMENT * fpsFactor;
         return;
     }
-    text.color.a = std::max(0.0f, text.color.a - UNLOCK_FONT_ALPHA_INCREMENT * _fpsFactor);
+    text.color.a = std::max(0.0f, text.color.a - UNLOCK_FONT_ALPHA_INCREMENT * fpsFactor);
     if (text.color.a > FADED_OUT) return;
     _animating = false;
     if (destroyAfterFinished) Object().Destroy();

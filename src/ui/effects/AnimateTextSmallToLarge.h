@@ -30,7 +30,7 @@ private:
 
     void HideText();
 
-    float _fpsFactor = 2;
+    float fpsFactor = 2;
     bool _animating = false;
 };
 

@@ -12,7 +12,8 @@ class CountingMoneyValueLabel;
 /// more than the amount.
 class CountDownParticles {
 public:
-    explicit CountDownParticles(const MoneyValue& amount) : _amount(amount) {}
+    /// `lastText` is any text that the label cannot show, so that its first number counts as new.
+    CountDownParticles(const MoneyValue& amount, const char* lastText) : _amount(amount), _lastText(lastText) {}
 
     /// To be called in every frame of the count.
     void Follow(const CountingMoneyValueLabel& label);
@@ -20,7 +21,7 @@ public:
 private:
     MoneyValue _amount;
     int _particlesSpawned = 0;
-    std::string _lastText = "uniquetextvalue";
+    std::string _lastText;
 };
 
 }  // namespace henvale

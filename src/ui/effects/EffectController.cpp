@@ -165,7 +165,7 @@ Routine EffectController::SoundLoop(AudioClip clip, int howManyTimes, float shor
 }
 
 void EffectController::PlayChickenExplosionSFX(bool quietExplosionSound) {
-    if (!_chickenExplosionSFXCooldown.TryStart(EXPLOSION_LOCKOUT)) return;
+    if (!chickenExplosionSFXOnCooldown.TryStart(EXPLOSION_LOCKOUT)) return;
     if (quietExplosionSound) {
         PlayOver(explosion, QUIET_EXPLOSION_VOLUME);
         PlayOver(chickBakaak, QUIET_EXPLOSION_VOLUME);

@@ -92,7 +92,7 @@ private:
     TrailRendererColorChanger* TrailColors();
 
     Handle<SceneObject> _touchTrailsInstance;
-    Cooldown _chickenExplosionSFXCooldown;
+    Cooldown chickenExplosionSFXOnCooldown;
     bool _isTouchTrailGolden = false;
 };
 

@@ -4,11 +4,11 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
 
 void RectTransformSpin::Update() {
-    constexpr float FULL_TURN = 360;
     Object().rotation = std::fmod(Object().rotation + speed * Time::Delta(), FULL_TURN);
 }
 

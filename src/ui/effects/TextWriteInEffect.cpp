@@ -21,7 +21,7 @@ void TextWriteInEffect::StartEffect(std::string_view text) {
 
 void TextWriteInEffect::FixedUpdate() {
     if (!_effectStarted) return SetUpdating(false);
-    const double progress = (Time::Now() - _effectStartTime) / EFFECT_DURATION;
+    const double progress = (Time::Now() - _effectStartTime) / effectDuration;
     _effectStarted = progress < 1;
     _label->maxVisibleCharacters =
         _effectStarted ? static_cast<int>(_label->CharacterCount() * progress) : Text::ALL_CHARACTERS;

@@ -11,7 +11,7 @@ class Text;
 /// Types a text into the label on its object. Each letter appears where it will stand, and tags are never seen.
 class TextWriteInEffect final : public Component {
 public:
-    static constexpr float EFFECT_DURATION = 0.8f;
+    static constexpr float effectDuration = 0.8f;
 
     /// Types the label's own text when it starts.
     bool playOnAwake = false;

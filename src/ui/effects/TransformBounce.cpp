@@ -6,21 +6,21 @@
 namespace henvale {
 
 void TransformBounce::Awake() {
-    _originalScale = Object().scale;
+    originalScale = Object().scale;
 }
 
 void TransformBounce::BounceOnce() {
-    if (_started && !interruptPreviousBounce) return;
-    _started = true;
-    _startTime = Time::Now();
+    if (started && !interruptPreviousBounce) return;
+    started = true;
+    startTime = Time::Now();
     SetUpdating(true);
 }
 
 void TransformBounce::Update() {
-    if (!_started) return SetUpdating(false);
-    const auto elapsed = static_cast<float>(Time::Now() - _startTime);
-    _started = elapsed < duration;
-    Object().scale = _started ? _originalScale * bounceCurve.Evaluate(elapsed / duration) : _originalScale;
+    if (!started) return SetUpdating(false);
+    const auto elapsed = static_cast<float>(Time::Now() - startTime);
+    started = elapsed < duration;
+    Object().scale = started ? originalScale * bounceCurve.Evaluate(elapsed / duration) : originalScale;
 }
 
 }  // namespace henvale

@@ -20,9 +20,9 @@ private:
     void Awake() override;
     void Update() override;
 
-    double _startTime = 0;
-    Vec2 _originalScale{1, 1};
-    bool _started = false;
+    double startTime = 0;
+    Vec2 originalScale{1, 1};
+    bool started = false;
 };
 
 }  // namespace henvale

@@ -15,7 +15,7 @@ constexpr int PHASE_COUNT = 4;
 
 void TransformPulse::Awake() {
     ++*pulseItemCount;
-    _offset = static_cast<float>(*pulseItemCount % PHASE_COUNT) * speed / PHASE_COUNT;
+    offset = static_cast<float>(*pulseItemCount % PHASE_COUNT) * speed / PHASE_COUNT;
 }
 
 void TransformPulse::OnDestroy() {
@@ -28,7 +28,7 @@ void TransformPulse::SetPulsing(bool pulsing) {
 }
 
 void TransformPulse::FixedUpdate() {
-    Object().scale = Vec2::All(1 + amount * static_cast<float>(std::sin((Time::Now() + _offset) * speed)));
+    Object().scale = Vec2::All(1 + amount * static_cast<float>(std::sin((Time::Now() + offset) * speed)));
 }
 
 }  // namespace henvale

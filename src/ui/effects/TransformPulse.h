@@ -22,7 +22,7 @@ private:
 
     static inline ClassWide<int> pulseItemCount;
 
-    float _offset = 0;
+    float offset = 0;
 };
 
 }  // namespace henvale

@@ -12,30 +12,30 @@ namespace henvale {
 void CountingMoneyValueLabel::SetValue(const MoneyValue& value) {
     _currency = value.currency;
     const float amount = value.RoundedAmount();
-    if (amount == _effectTargetVal) return;
-    if (!std::exchange(_effectStarted, true)) {
-        _effectStartTime = Time::Now();
-        _effectStartVal = _effectTargetVal;
+    if (amount == effectTargetVal) return;
+    if (!std::exchange(effectStarted, true)) {
+        effectStartTime = Time::Now();
+        effectStartVal = effectTargetVal;
         SetUpdating(true);
     }
-    _effectTargetVal = amount;
+    effectTargetVal = amount;
 }
 
 void CountingMoneyValueLabel::Update() {
-    const float duration = _effectStartVal > _effectTargetVal ? countdownEffectDuration : effectDuration;
-    const auto phase = static_cast<float>(Time::Now() - _effectStartTime) / duration;
+    const float duration = effectStartVal > effectTargetVal ? countdownEffectDuration : effectDuration;
+    const auto phase = static_cast<float>(Time::Now() - effectStartTime) / duration;
     if (phase >= 1) {
-        _effectStarted = false;
+        effectStarted = false;
         SetUpdating(false);
     }
     // Blending large amounts loses their last digits, so the end is set and not computed.
     const float amount =
-        _effectStarted ? MoneyValue::RoundedAmount(Lerp(_effectStartVal, _effectTargetVal, phase)) : _effectTargetVal;
-    if (std::exchange(_effectLastVal, amount) == amount) return;
+        effectStarted ? MoneyValue::RoundedAmount(Lerp(effectStartVal, effectTargetVal, phase)) : effectTargetVal;
+    if (std::exchange(effectLastVal, amount) == amount) return;
 
-    _lastTextComponentValue =
+    lastTextComponentValue =
         showsIcon ? MoneyValue(_currency, amount).ToString() : StringFormatUtility::MoneyFormat(amount);
-    textComponent->SetText(_lastTextComponentValue);
+    textComponent->SetText(lastTextComponentValue);
     if (auto* bounce = textComponent->Object().Get<TransformBounce>()) bounce->BounceOnce();
 }
 

@@ -21,19 +21,19 @@ public:
 
     /// During a count, this only moves its target.
     void SetValue(const MoneyValue& value);
-    const std::string& LastTextComponentValue() const { return _lastTextComponentValue; }
+    const std::string& LastTextComponentValue() const { return lastTextComponentValue; }
 
 private:
-    void Awake() override { SetUpdating(_effectStarted); }
+    void Awake() override { SetUpdating(effectStarted); }
     void Update() override;
 
     Currency _currency = Currency::SOFT;
-    bool _effectStarted = false;
-    double _effectStartTime = 0;
-    float _effectStartVal = 0;
-    float _effectTargetVal = 0;
-    float _effectLastVal = 0;
-    std::string _lastTextComponentValue;
+    bool effectStarted = false;
+    double effectStartTime = 0;
+    float effectStartVal = 0;
+    float effectTargetVal = 0;
+    float effectLastVal = 0;
+    std::string lastTextComponentValue;
 };
 
 }  // namespace henvale

@@ -13,8 +13,4 @@ void SlidingPanel::Hide() {
     animator->SetBool(SHOW_FLAG, false);
 }
 
-bool SlidingPanel::IsShown() const {
-    return animator->GetBool(SHOW_FLAG);
-}
-
 }  // namespace henvale

@@ -15,7 +15,6 @@ public:
 
     void Show();
     void Hide();
-    bool IsShown() const;
 };
 
 }  // namespace henvale

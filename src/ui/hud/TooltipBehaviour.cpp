@@ -50,7 +50,7 @@ void TooltipBehaviour::HideHandPointer(bool hide) {
 }
 
 void TooltipBehaviour::SetTarget(SceneObject* target, bool mirrorPointerDirection) {
-    if (!_targetCooldown.TryStart(TARGET_LOCKOUT_SECONDS)) return;
+    if (!_targetOnCooldown.TryStart(TARGET_LOCKOUT_SECONDS)) return;
     screenSpaceMovement->SetTarget(target);
     contentObject->position = mirrorPointerDirection ? contentObjectMirroredPosition : _contentObjectOriginalPosition;
     handPointerObject->scale = {1, mirrorPointerDirection ? -1.0f : 1.0f};

@@ -46,7 +46,7 @@ private:
     void Awake() override;
 
     Vec2 _contentObjectOriginalPosition;
-    Cooldown _targetCooldown;
+    Cooldown _targetOnCooldown;
 };
 
 }  // namespace henvale

@@ -42,7 +42,7 @@ void StarterPackListItemBehaviour::SetStarterPackDatabaseIndex(int index) {
                 index);
         }
     }
-    _starterPackDatabaseIndex = index;
+    starterPackDatabaseIndex = index;
     UpdateTimeLeft();
 }
 
@@ -55,12 +55,12 @@ Routine StarterPackListItemBehaviour::KeepTimeUpdated() {
 
 void StarterPackListItemBehaviour::UpdateTimeLeft() {
     if (_updateTimeLeftError) return;
-    if (const LimitedTimeOffer* offer = Game::Controller().GetStarterPackOffer(_starterPackDatabaseIndex)) {
+    if (const LimitedTimeOffer* offer = Game::Controller().GetStarterPackOffer(starterPackDatabaseIndex)) {
         packValidTimeLeftLabel->SetText(WithTotalHours(std::max(offer->ValidTimeLeft(), TimeSpan::Zero())));
     } else {
         _updateTimeLeftError = true;
         Log::Error("StarterPackListItemBehaviour.UpdateTimeLeft ERROR. Stacktrace: no offer {}",
-                   _starterPackDatabaseIndex);
+                   starterPackDatabaseIndex);
     }
 }
 
@@ -69,7 +69,7 @@ void StarterPackListItemBehaviour::OnOpenPressed() {
     AnalyticsManager::LeftMenuItemClickedEvent(Object().name);
     LeftMenu::OpenDeals();
     if (QuestManager* quests = QuestManager::Instance()) {
-        quests->StartPackDealTutorialDependingOnPackDatabaseIndex(_starterPackDatabaseIndex);
+        quests->StartPackDealTutorialDependingOnPackDatabaseIndex(starterPackDatabaseIndex);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     Handle<Text> packValidTimeLeftLabel;
     Handle<Image> packIcon;
 
-    int StarterPackDatabaseIndex() const { return _starterPackDatabaseIndex; }
+    int StarterPackDatabaseIndex() const { return starterPackDatabaseIndex; }
     void SetStarterPackDatabaseIndex(int index);
     void OnOpenPressed();
 
@@ -27,7 +27,7 @@ private:
 
     static inline ClassWide<bool> _updateTimeLeftError;
 
-    int _starterPackDatabaseIndex = 0;
+    int starterPackDatabaseIndex = 0;
     RoutineId _updatingTime;
 };
 

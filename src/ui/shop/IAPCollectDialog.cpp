@@ -56,8 +56,8 @@ Routine IAPCollectDialog::CollectReward() {
         audio->StopTemporaryMusic();
         audio->PlayTemporaryMusic(collectMusic);
     }
-    CountDownParticles soft = CountDown(softReward, *rewardAmountSoft);
-    CountDownParticles hard = CountDown(hardReward, *rewardAmountHard);
+    CountDownParticles soft(CountDown(softReward, *rewardAmountSoft), "uniqueSoft");
+    CountDownParticles hard(CountDown(hardReward, *rewardAmountHard), "uniqueHard");
     const double startTime = Time::Now();
     while (Time::Now() - startTime < collectRewardEffectDuration) {
         soft.Follow(*rewardAmountSoft);
@@ -68,11 +68,11 @@ Routine IAPCollectDialog::CollectReward() {
     co_await CloseWhenOnTop();
 }
 
-CountDownParticles IAPCollectDialog::CountDown(const Reward& reward, CountingMoneyValueLabel& label) const {
+MoneyValue IAPCollectDialog::CountDown(const Reward& reward, CountingMoneyValueLabel& label) const {
     const MoneyValue amount = reward ? reward->rewardValue : MoneyValue();
     label.effectDuration = collectRewardEffectDuration;
     label.SetValue({amount.currency, 0});
-    return CountDownParticles(amount);
+    return amount;
 }
 
 }  // namespace henvale

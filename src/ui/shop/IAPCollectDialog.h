@@ -34,7 +34,7 @@ public:
 
 private:
     void Present(const Reward& reward, CountingMoneyValueLabel& label) const;
-    CountDownParticles CountDown(const Reward& reward, CountingMoneyValueLabel& label) const;
+    MoneyValue CountDown(const Reward& reward, CountingMoneyValueLabel& label) const;
     Routine CollectReward();
 
     bool _collectRewardPressed = false;

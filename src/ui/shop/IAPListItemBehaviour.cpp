@@ -25,18 +25,18 @@ bool CostsRealMoney(const IAPProductData& product) {
 }  // namespace
 
 void IAPListItemBehaviour::OnEnable() {
-    if (_priceButtonGlowActive || alwaysActivatePriceButtonGlow) SetPriceButtonGlow(true);
+    if (priceButtonGlowActive || alwaysActivatePriceButtonGlow) SetPriceButtonGlow(true);
     SetUpdating(useSeparateOfflineOverlay);
 }
 
 void IAPListItemBehaviour::Update() {
-    if (Time::Now() - _lastCheck < STORE_CHECK_INTERVAL) return;
+    if (Time::Now() - lastCheck < STORE_CHECK_INTERVAL) return;
     CheckStoreConnection();
     UpdateUI();
 }
 
 void IAPListItemBehaviour::CheckStoreConnection() {
-    _lastCheck = Time::Now();
+    lastCheck = Time::Now();
     if (!PurchaseManager::Instance()) Log::Error("PurchaseManager.instance == null");
 }
 
@@ -47,7 +47,7 @@ void IAPListItemBehaviour::SetItem(const IAPProductData* data) {
 
 void IAPListItemBehaviour::SetPriceButtonGlow(bool enable) {
     if (priceButtonImage) EffectController::Instance()->SetMaskedGlow(priceButtonImage, enable);
-    _priceButtonGlowActive = enable;
+    priceButtonGlowActive = enable;
 }
 
 void IAPListItemBehaviour::UpdateUI() {
@@ -80,7 +80,7 @@ void IAPListItemBehaviour::ShowProduct() {
 
     const bool doubleValue = _item->isDoubleValueProduct;
     ShowBadges(_item->markAsMostPopular && !doubleValue, doubleValue);
-    if (doubleValue && !_priceButtonGlowActive) SetPriceButtonGlow(true);
+    if (doubleValue && !priceButtonGlowActive) SetPriceButtonGlow(true);
 }
 
 void IAPListItemBehaviour::ShowBadges(bool mostPopular, bool doubleValue) {

@@ -39,8 +39,8 @@ private:
     void ShowBadges(bool mostPopular, bool doubleValue);
 
     const IAPProductData* _item = nullptr;
-    double _lastCheck = -999;
-    bool _priceButtonGlowActive = false;
+    double lastCheck = -999;
+    bool priceButtonGlowActive = false;
 };
 
 }  // namespace henvale

@@ -17,14 +17,14 @@ void ShopIAPTabBehaviour::Start() {
 }
 
 void ShopIAPTabBehaviour::Update() {
-    if (Time::Now() - _lastCheck < checkFreq) return;
+    if (Time::Now() - lastCheck < checkFreq) return;
     CheckStoreConnection();
     if (_storeConnected && !_listInited) UpdateList();
     if (_storeVisible != _storeConnected) SetStoreVisible(_storeConnected);
 }
 
 void ShopIAPTabBehaviour::CheckStoreConnection() {
-    _lastCheck = Time::Now();
+    lastCheck = Time::Now();
     if (!PurchaseManager::Instance()) return Log::Error("PurchaseManager.instance == null");
     _storeConnected = PurchaseManager::storeIsReadyAndInitialized;
 }

@@ -26,7 +26,7 @@ private:
     void CheckStoreConnection();
     void SetStoreVisible(bool visible);
 
-    double _lastCheck = 0;
+    double lastCheck = 0;
     bool _storeConnected = false;
     bool _storeVisible = false;
     bool _listInited = false;

@@ -6,7 +6,7 @@
 namespace henvale {
 
 void ColoredSpriteBehaviour::SetHSVColor(const HSVColor& col, float alpha) {
-    _color = col;
+    color = col;
     for (const Handle<Image>& image : coloredSprites) {
         image->material = {.hueShift = col.HUE, .saturation = col.saturation, .value = col.value, .alpha = alpha};
     }

@@ -20,10 +20,10 @@ public:
     void SetHSVColor(const HSVColor& col, float alpha = 1);
     /// Changes the brightness alone, and not the remembered colour.
     void ChangeColorValue(float newValue);
-    const HSVColor& GetHSVColor() const { return _color; }
+    const HSVColor& GetHSVColor() const { return color; }
 
 private:
-    HSVColor _color;
+    HSVColor color;
 };
 
 }  // namespace henvale

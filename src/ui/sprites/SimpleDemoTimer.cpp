@@ -6,14 +6,9 @@
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/math/Math.h"
 
 namespace henvale {
-namespace {
-
-constexpr float SECONDS_PER_MINUTE = 60;
-
-}  // namespace
-
 void SimpleDemoTimer::Update() {
     timeLeft -= Time::Delta();
     if (timeLeft <= 0) {

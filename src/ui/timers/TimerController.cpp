@@ -6,16 +6,16 @@
 namespace henvale {
 
 void TimerController::Register(Timeri& timer) {
-    _timers.push_back(&timer);
+    timers.push_back(&timer);
 }
 
 void TimerController::Unregister(Timeri& timer) {
-    std::erase(_timers, &timer);
+    std::erase(timers, &timer);
 }
 
 void TimerController::FixedUpdate() {
     const double now = Time::Now();
-    for (Timeri* timer : _timers) timer->Process(now);
+    for (Timeri* timer : timers) timer->Process(now);
 }
 
 }  // namespace henvale

@@ -14,13 +14,13 @@ class TimerController final : public Component, public SingleInstance<TimerContr
 public:
     void Register(Timeri& timer);
     void Unregister(Timeri& timer);
-    const std::vector<Timeri*>& Timers() const { return _timers; }
+    const std::vector<Timeri*>& Timers() const { return timers; }
 
 private:
     void Awake() override { ClaimInstance(); }
     void FixedUpdate() override;
 
-    std::vector<Timeri*> _timers;
+    std::vector<Timeri*> timers;
 };
 
 }  // namespace henvale

@@ -5,7 +5,7 @@
 
 namespace henvale {
 
-Timeri::Timeri(float sec) : _delay(sec), _controller(TimerController::Instance()) {
+Timeri::Timeri(float sec) : delay(sec), _controller(TimerController::Instance()) {
     if (_controller) _controller->Register(*this);
 }
 
@@ -14,26 +14,26 @@ Timeri::~Timeri() {
 }
 
 void Timeri::StartAt(float prog) {
-    _running = true;
+    running = true;
     done = false;
     SetProgress(prog);
 }
 
 void Timeri::SetProgress(float val) {
-    startTime = Time::Now() - _delay * val;
+    startTime = Time::Now() - delay * val;
 }
 
 void Timeri::Stop() {
-    _running = false;
+    running = false;
     done = false;
 }
 
 float Timeri::Progress() const {
-    return static_cast<float>(Time::Now() - startTime) / _delay;
+    return static_cast<float>(Time::Now() - startTime) / delay;
 }
 
 float Timeri::TimeLeft() const {
-    return _delay - static_cast<float>(Time::Now() - startTime);
+    return delay - static_cast<float>(Time::Now() - startTime);
 }
 
 }  // namespace henvale

@@ -22,8 +22,8 @@ public:
     /// The exact end of the run, so that the next cycle can start there.
     double doneTime = 0;
 
-    bool Running() const { return _running; }
-    void SetDuration(float sec) { _delay = sec; }
+    bool Running() const { return running; }
+    void SetDuration(float sec) { delay = sec; }
 
     void Start() { StartAt(0); }
     void Restart() { Start(); }
@@ -40,14 +40,14 @@ public:
 
     /// For the controller.
     void Process(double now) {
-        if (!_running || done || now - startTime <= _delay) return;
+        if (!running || done || now - startTime <= delay) return;
         done = true;
-        doneTime = startTime + _delay;
+        doneTime = startTime + delay;
     }
 
 private:
-    bool _running = false;
-    float _delay;
+    bool running = false;
+    float delay;
     Handle<TimerController> _controller;
 };
 

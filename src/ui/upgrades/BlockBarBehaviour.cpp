@@ -25,12 +25,12 @@ void BlockBarBehaviour::SetNumBlocksTotal(int value) {
             "is cleanly (no decimals) divisible by totalNumberOfStackedBlockLevels: {}",
             value % levels, levels);
     }
-    _numBlocksTotal = value / levels;
+    numBlocksTotal = value / levels;
 }
 
 void BlockBarBehaviour::SetNumBlocksFilled(int amt) {
-    const int capacity = std::max(1, totalNumberOfStackedBlockLevels) * _numBlocksTotal;
-    _numBlocksFilled = std::max(0, std::min(amt, capacity));
+    const int capacity = std::max(1, totalNumberOfStackedBlockLevels) * numBlocksTotal;
+    numBlocksFilled = std::max(0, std::min(amt, capacity));
     UpdateUI();
 }
 
@@ -38,15 +38,15 @@ void BlockBarBehaviour::UpdateUI() {
     for (SceneObject* block : Object().Children()) block->DestroyImmediate();
 
     // A level that is just full keeps its colour, rather than starting the next one empty.
-    int filled = _numBlocksFilled;
+    int filled = numBlocksFilled;
     _currentBlockColorLevelIndex = 0;
-    if (totalNumberOfStackedBlockLevels != 1 && filled > _numBlocksTotal) {
-        if (_numBlocksTotal <= 0) return Log::Error("FATAL ERROR. BlockBarBehaviour.UpdateUI: numBlocksTotal <= 0");
-        _currentBlockColorLevelIndex = (filled - 1) / _numBlocksTotal;
-        filled -= _currentBlockColorLevelIndex * _numBlocksTotal;
+    if (totalNumberOfStackedBlockLevels != 1 && filled > numBlocksTotal) {
+        if (numBlocksTotal <= 0) return Log::Error("FATAL ERROR. BlockBarBehaviour.UpdateUI: numBlocksTotal <= 0");
+        _currentBlockColorLevelIndex = (filled - 1) / numBlocksTotal;
+        filled -= _currentBlockColorLevelIndex * numBlocksTotal;
     }
 
-    for (int index = 0; index < _numBlocksTotal; ++index) {
+    for (int index = 0; index < numBlocksTotal; ++index) {
         SceneObject& block = Instantiate(blockTemplate, &Object());
         block.Get<Image>()->color =
             index < filled ? GetCurrentFillColorForThisBlock() : GetCurrentFillColorForPreviousBlock();

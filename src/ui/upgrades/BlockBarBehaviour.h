@@ -18,7 +18,7 @@ public:
     std::vector<Color> blockColorByLevel{{0, 1, 0}, {1, 0.92f, 0.016f}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}};
 
     /// The blocks in one colour level.
-    int NumBlocksTotal() const { return _numBlocksTotal; }
+    int NumBlocksTotal() const { return numBlocksTotal; }
     /// Takes the blocks of all levels together.
     void SetNumBlocksTotal(int value);
     void SetNumBlocksFilled(int amt);
@@ -31,8 +31,8 @@ private:
 
     Color ColorOfLevel(int level, const char* caller) const;
 
-    int _numBlocksTotal = 5;
-    int _numBlocksFilled = 0;
+    int numBlocksTotal = 5;
+    int numBlocksFilled = 0;
     int _currentBlockColorLevelIndex = 0;
 };
 

@@ -28,7 +28,7 @@ void ViewBase::CheckOnTopAfterDelay() {
 }
 
 void ViewBase::SetOnTopAfterDelay(bool onTop) {
-    _onTopAfterDelay = onTop;
+    onTopAfterDelay = onTop;
     if (onTop) OnTopAfterDelayOnTrue();
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// Finds out in a tenth of a second whether this view is on top, unless such a check is waiting already.
     void CheckOnTopAfterDelay();
-    bool OnTopAfterDelay() const { return _onTopAfterDelay; }
+    bool OnTopAfterDelay() const { return onTopAfterDelay; }
     void SetOnTopAfterDelay(bool onTop);
 
     /// Without its namespace: "ShopDialog".
@@ -38,7 +38,7 @@ private:
 
     bool _isOpen = false;
     bool _checkingOnTopAfterDelay = false;
-    bool _onTopAfterDelay = false;
+    bool onTopAfterDelay = false;
 };
 
 }  // namespace henvale

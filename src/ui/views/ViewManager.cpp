@@ -34,7 +34,7 @@ void ViewManager::Update() {
 }
 
 ViewBase* ViewManager::TopView() const {
-    return _viewStack.empty() ? nullptr : _viewStack.back().Get();
+    return viewStack.empty() ? nullptr : viewStack.back().Get();
 }
 
 void ViewManager::Register(const std::type_info& viewClass, std::function<void(SceneObject&)> build) {
@@ -66,14 +66,14 @@ SceneObject& ViewManager::OpenDialog(const Template& dialog) {
 void ViewManager::OpenView(const std::type_info& viewClass, ViewBase* view, bool closePrevious) {
     try {
         ViewBase& opened = view ? *view : Create(viewClass);
-        if (closePrevious && !_viewStack.empty()) {
+        if (closePrevious && !viewStack.empty()) {
             if (ViewBase* top = TopView()) {
                 Conceal(*top);
             } else {
                 OnNullViewError(true);
             }
         }
-        _viewStack.emplace_back(opened);
+        viewStack.emplace_back(opened);
         // A view that is shown a second time must also be drawn, and touched, before those opened in between.
         if (view && !IsPlayView(view)) opened.Object().SetAsLastSibling();
         Reveal(opened);
@@ -94,7 +94,7 @@ void ViewManager::CloseView() {
         PopTopView();
         if (ViewBase* top = TopView()) {
             Reveal(*top);
-        } else if (!_viewStack.empty()) {
+        } else if (!viewStack.empty()) {
             OnNullViewError(false);
         }
     } catch (const std::exception& failure) {
@@ -106,12 +106,12 @@ void ViewManager::CloseView() {
 }
 
 void ViewManager::PopTopView() {
-    if (_viewStack.empty()) return;
+    if (viewStack.empty()) return;
     ViewBase* view = TopView();
-    _viewStack.pop_back();
+    viewStack.pop_back();
     if (!view) return;
 
-    std::erase_if(_viewStack, [view](const Handle<ViewBase>& entry) { return entry.Get() == view; });
+    std::erase_if(viewStack, [view](const Handle<ViewBase>& entry) { return entry.Get() == view; });
     // Doomed first, so that a dialog which shows its own class as it closes gets a new one.
     view->Object().Destroy();
     view->OnClosed();
@@ -131,9 +131,9 @@ void ViewManager::Reveal(ViewBase& view) {
 }
 
 void ViewManager::OnNullViewError(bool open) {
-    const auto cleared = std::erase_if(_viewStack, [](const Handle<ViewBase>& entry) { return !entry; });
+    const auto cleared = std::erase_if(viewStack, [](const Handle<ViewBase>& entry) { return !entry; });
     ViewBase* top = TopView();
-    for (ViewBase* view : std::vector(_viewStack)) {
+    for (ViewBase* view : std::vector(viewStack)) {
         if (!view || view == top) continue;
         Conceal(*view);
         if (IsPlayView(view)) _playViewConcealed = true;

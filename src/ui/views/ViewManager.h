@@ -34,11 +34,11 @@ public:
     /// Makes a copy of a template as a child, without stacking or opening it.
     SceneObject& OpenDialog(const Template& dialog);
 
-    int CurrentViewCount() const { return Count(_viewStack); }
+    int CurrentViewCount() const { return Count(viewStack); }
     /// Null when the stack is empty or its top has been destroyed.
     ViewBase* TopView() const;
     /// Bottom first.
-    const std::vector<Handle<ViewBase>>& ViewStack() const { return _viewStack; }
+    const std::vector<Handle<ViewBase>>& ViewStack() const { return viewStack; }
 
     /// Keeps `bar` above the dialogs while the top view leaves the bars usable, and below them otherwise.
     void AddBar(SceneObject& bar);
@@ -61,7 +61,7 @@ private:
     void OnNullViewError(bool open);
     void SortBars();
 
-    std::vector<Handle<ViewBase>> _viewStack;
+    std::vector<Handle<ViewBase>> viewStack;
     std::vector<ViewTemplate> _templates;
     std::vector<Handle<SceneObject>> _bars;
     bool _playViewConcealed = false;

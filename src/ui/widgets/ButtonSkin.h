@@ -23,7 +23,6 @@ public:
     void SetFaces(const Faces& faces);
     /// Looks disabled but still takes presses, like a price that the player cannot pay yet.
     void SetMuted(bool muted);
-    bool IsMuted() const { return _muted; }
 
     /// For `Control::onLook`.
     void ShowLook(ControlLook look);

@@ -24,26 +24,26 @@ Vec2 ScreenSpaceMovement::SetTarget(const SceneObject* target) {
 }
 
 void ScreenSpaceMovement::StartMove() {
-    _moving = true;
-    _startPosition = Object().ScreenPosition();
-    _moveStartTime = Time::Now();
-    _rndOffset = Decor::Value();
+    moving = true;
+    startPosition = Object().ScreenPosition();
+    moveStartTime = Time::Now();
+    rndOffset = Decor::Value();
     SetUpdating(true);
 }
 
 void ScreenSpaceMovement::Update() {
-    if (!_moving) return SetUpdating(false);
+    if (!moving) return SetUpdating(false);
 
-    const auto elapsed = static_cast<float>(Time::Now() - _moveStartTime);
+    const auto elapsed = static_cast<float>(Time::Now() - moveStartTime);
     if (elapsed >= moveDuration) {
-        _moving = false;
+        moving = false;
         return Object().SetScreenPosition(targetPosition);
     }
     const float progress = elapsed / moveDuration;
-    Vec2 place{Lerp(_startPosition.x, targetPosition.x, moveCurveHorizontal.Evaluate(progress)),
-               Lerp(_startPosition.y, targetPosition.y, moveCurveVertical.Evaluate(progress))};
+    Vec2 place{Lerp(startPosition.x, targetPosition.x, moveCurveHorizontal.Evaluate(progress)),
+               Lerp(startPosition.y, targetPosition.y, moveCurveVertical.Evaluate(progress))};
     if (randomizeMoveOffsetHorizontal) {
-        place.x += moveOffsetHorizontalMin.Evaluate(progress) + moveOffsetHorizontalMax.Evaluate(progress) * _rndOffset;
+        place.x += moveOffsetHorizontalMin.Evaluate(progress) + moveOffsetHorizontalMax.Evaluate(progress) * rndOffset;
     }
     Object().SetScreenPosition(place);
 }

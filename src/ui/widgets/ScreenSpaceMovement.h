@@ -25,16 +25,16 @@ public:
     /// Aims at the object's centre; for null, far off the screen.
     Vec2 SetTarget(const SceneObject* target);
     void StartMove();
-    bool IsMoving() const { return _moving; }
+    bool IsMoving() const { return moving; }
 
 private:
     void Start() override;
     void Update() override;
 
-    double _moveStartTime = 0;
-    Vec2 _startPosition;
-    float _rndOffset = 0;
-    bool _moving = false;
+    double moveStartTime = 0;
+    Vec2 startPosition;
+    float rndOffset = 0;
+    bool moving = false;
 };
 
 }  // namespace henvale

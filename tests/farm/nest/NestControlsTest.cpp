@@ -58,7 +58,7 @@ TEST(NestUpgrades, ABetterHenIsOfferedAndRoastsTheOldOne) {
 }
 
 TEST(NestUpgrades, NothingIsSoldWithoutTheMoneyOrPastTheLastLevel) {
-    Driver game{Farm().WithHen(0).WithHen(1, ChickType::DIAMOND).WithNestLevel(1, ItemSlot::MAX_UPGRADE_LEVEL)};
+    Driver game{Farm().WithHen(0).WithHen(1, ChickType::DIAMOND).WithNestLevel(1, ItemSlot::_maxUpgradeLevel)};
     OpenUpgradeView(game);
     EXPECT_FALSE(NestOf(game, 0).upgradeButton->interactable);
     EXPECT_FALSE(NestOf(game, 1).upgradeButton->interactable);

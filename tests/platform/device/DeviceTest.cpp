@@ -112,11 +112,11 @@ TEST(Cipher, MatchesThePublishedVectorAndNoticesDamage) {
     const std::string iv("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16);
     const std::string plain = "\x6b\xc1\xbe\xe2\x2e\x40\x9f\x96\xe9\x3d\x7e\x11\x73\x93\x17\x2a";
 
-    const std::string enciphered = Cipher::Encrypt(plain, key, iv).value();
+    const std::string enciphered = Cipher::EncryptStringToBytes(plain, key, iv).value();
     EXPECT_EQ(enciphered.substr(0, 16), "\xf5\x8c\x4c\x04\xd6\xe5\xf1\xba\x77\x9e\xab\xfb\x5f\x7b\xfb\xd6");
-    EXPECT_EQ(Cipher::Decrypt(enciphered, key, iv), plain);
-    for (const std::size_t length : {0, 16, 31}) EXPECT_FALSE(Cipher::Decrypt(enciphered.substr(0, length), key, iv));
-    EXPECT_FALSE(Cipher::Encrypt(plain, "short", iv));
+    EXPECT_EQ(Cipher::DecryptStringFromBytes(enciphered, key, iv), plain);
+    for (const std::size_t length : {0, 16, 31}) EXPECT_FALSE(Cipher::DecryptStringFromBytes(enciphered.substr(0, length), key, iv));
+    EXPECT_FALSE(Cipher::EncryptStringToBytes(plain, "short", iv));
 }
 
 TEST(Links, OpensOnlyWebAndMailAddresses) {

@@ -123,7 +123,7 @@ TEST(LocalStore, PaysOnlyAConfirmedPurchaseAndStaysUsable) {
 
 TEST(EventJournal, IsBufferedFlushedAndBounded) {
     SimulatedDevice device;
-    GameAnalytics::Get().DesignEvent("Sell:Eggs", 2.5f);
+    PlayAnalytics::Get().DesignEvent("Sell:Eggs", 2.5f);
     EXPECT_FALSE(DataFolder::Exists(EventJournal::FILE_NAME));
     Device::Current().Update(0, true);
     EXPECT_EQ(DataFolder::Read(EventJournal::FILE_NAME),

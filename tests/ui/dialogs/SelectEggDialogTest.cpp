@@ -25,7 +25,7 @@ bool IsOnSale(const Driver& game, const std::string& row) {
 }
 
 TEST(SelectEggDialog, OpensAtTheBestEggOnOfferAndPutsItInTheNest) {
-    Driver game{Farm().WithNestLevel(4, ItemSlot::MAX_UPGRADE_LEVEL).WithMoney(PriceOf(2) + 1)};
+    Driver game{Farm().WithNestLevel(4, ItemSlot::_maxUpgradeLevel).WithMoney(PriceOf(2) + 1)};
     OpenOnNest4(game);
     EXPECT_TRUE(game.Get("#TutorialNewEggBuyButton").IsWithin(game.Get("EggRow2")));
     EXPECT_FALSE(IsOnSale(game, "EggRow3"));

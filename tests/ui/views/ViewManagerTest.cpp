@@ -123,12 +123,12 @@ TEST_F(Views, AButtonCooldownIsNotExtended) {
 TEST_F(Views, ADialogsMusicAndDampeningEndWithIt) {
     const AudioController& audio = *AudioController::Instance();
     Modal::Show();
-    EXPECT_EQ(AudioMixer::Current().Snapshot(), Mix::SLOWDOWN_SNAPSHOT);
+    EXPECT_EQ(AudioMixer::Current().Snapshot(), Mix::slowdownSnapshot);
     EXPECT_TRUE(audio.secondaryMusicSource->IsPlaying());
 
     Wait(0.3);
     Tap(Scene::Find("CloseButton")->ScreenPosition());
-    EXPECT_EQ(AudioMixer::Current().Snapshot(), Mix::DEFAULT_SNAPSHOT);
+    EXPECT_EQ(AudioMixer::Current().Snapshot(), Mix::defaultSnapshot);
     EXPECT_FALSE(audio.secondaryMusicSource->IsPlaying());
     EXPECT_GT(audio.musicSource->volume, 0);
 }
