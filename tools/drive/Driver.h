@@ -14,7 +14,7 @@
 
 namespace henvale {
 
-using namespace std::chrono_literals;  // NOLINT(google-build-using-namespace): for `game.Wait(2.5s)`.
+using namespace std::chrono_literals;  // For `game.Wait(2.5s)`.
 
 class Engine;
 class OffscreenRenderer;

@@ -75,7 +75,7 @@ void ReadHens(TableReader& file, DesignerTables& tables) {
 }
 
 void ReadUpgrades(TableReader& file, DesignerTables& tables) {
-    constexpr int _maxUpgradeLevel = 1000;
+    constexpr int MAX_UPGRADE_LEVEL = 1000;
     // The stress factor falls towards 0 as the level rises.
     constexpr int MAX_STRESS_LEVEL = 100;
     file.Rows("upgradeTypes", [&](TableReader& row) {
@@ -87,7 +87,7 @@ void ReadUpgrades(TableReader& file, DesignerTables& tables) {
         upgrade.sprite = row.Picture("sprite");
         upgrade.basePrice = row.Money("basePrice");
         const bool stress = upgrade.boostType == UpgradeData::BoostType::STRESS;
-        upgrade.maxLevel = row.Int("maxLevel", {1, stress ? MAX_STRESS_LEVEL : _maxUpgradeLevel}, upgrade.maxLevel);
+        upgrade.maxLevel = row.Int("maxLevel", {1, stress ? MAX_STRESS_LEVEL : MAX_UPGRADE_LEVEL}, upgrade.maxLevel);
         upgrade.analyticsItemId = row.Text("analyticsItemId");
     });
 }

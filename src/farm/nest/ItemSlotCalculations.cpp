@@ -10,8 +10,8 @@
 #include "farm/mutations/MutationManager.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "platform/device/Log.h"
-#include "progression/daily/DailyQuestManager.h"
 #include "platform/math/Math.h"
+#include "progression/daily/DailyQuestManager.h"
 
 namespace henvale {
 namespace {

@@ -212,9 +212,9 @@ void ItemSlotBehaviour::OnReplaceChickenPressed() {
     GameController& controller = Game::Controller();
     const ChickData* best = controller.GetChickData(GetNestStarLevel());
     if (!best || !WouldImproveOn(Chick(), *best)) {
-        Log::Error("OnReplaceChickenPressed: {}",
-                   best ? "already got the latest chicken in the slot. How did we press the button?"
-                        : "newChickData is null");
+        Log::Error(
+            "OnReplaceChickenPressed: {}",
+            best ? "already got the latest chicken in the slot. How did we press the button?" : "newChickData is null");
         UpdateUI(false);
         return;
     }

@@ -1,6 +1,5 @@
 #include "farm/rooms/RoomSleepParticleBehaviour.h"
 
-
 #include "farm/play/PlayView.h"
 
 namespace henvale {

@@ -34,11 +34,13 @@ std::optional<std::string> Run(Direction direction, std::string_view input, std:
 
 }  // namespace
 
-std::optional<std::string> Cipher::EncryptStringToBytes(std::string_view plain, std::string_view key, std::string_view iv) {
+std::optional<std::string> Cipher::EncryptStringToBytes(std::string_view plain, std::string_view key,
+                                                        std::string_view iv) {
     return Run(ENCRYPT, plain, key, iv);
 }
 
-std::optional<std::string> Cipher::DecryptStringFromBytes(std::string_view enciphered, std::string_view key, std::string_view iv) {
+std::optional<std::string> Cipher::DecryptStringFromBytes(std::string_view enciphered, std::string_view key,
+                                                          std::string_view iv) {
     return Run(DECRYPT, enciphered, key, iv);
 }
 

@@ -12,6 +12,7 @@ inline constexpr std::size_t IV_SIZE = 16;
 
 std::optional<std::string> EncryptStringToBytes(std::string_view plain, std::string_view key, std::string_view iv);
 /// Also gives nothing when the length or the padding is wrong, as it mostly is with damaged bytes or another key.
-std::optional<std::string> DecryptStringFromBytes(std::string_view enciphered, std::string_view key, std::string_view iv);
+std::optional<std::string> DecryptStringFromBytes(std::string_view enciphered, std::string_view key,
+                                                  std::string_view iv);
 
 }  // namespace henvale::Cipher

@@ -23,8 +23,7 @@ void OfflineEarningsDialog::OnOpened() {
 }
 
 void OfflineEarningsDialog::OnClosed() {
-    if (std::exchange(viewClosed, true))
-        return Log::Warning("OfflineEarningsDialog.OnClosed: viewClosed already true");
+    if (std::exchange(viewClosed, true)) return Log::Warning("OfflineEarningsDialog.OnClosed: viewClosed already true");
     EffectController::Instance()->EndMaskedGlow(doubleButton);
     SetOfflineReward(/*doubled=*/_adFinishedCalled);
     DialogView::OnClosed();

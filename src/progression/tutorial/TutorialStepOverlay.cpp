@@ -212,7 +212,7 @@ Routine TutorialStepOverlay::Poll() {
 
 bool TutorialStepOverlay::HasAwaitedObjectSpawned() const {
     return item->focusObjectName.empty() ? FindShown(&SceneObject::tag, item->focusObjectTag)
-                                          : FindShown(&SceneObject::name, item->focusObjectName);
+                                         : FindShown(&SceneObject::name, item->focusObjectName);
 }
 
 void TutorialStepOverlay::OnWaitComplete() {

@@ -4,8 +4,8 @@
 #include "platform/device/Log.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/math/Math.h"
+#include "platform/scene/SceneObject.h"
 
 namespace henvale {
 

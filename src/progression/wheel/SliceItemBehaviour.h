@@ -11,7 +11,6 @@ struct SpinWheelItemData;
 /// One slice of the wheel. Unturned, it points straight up from the hub.
 class SliceItemBehaviour : public Component {
 public:
-
     /// A disc that is filled radially, clockwise from the top.
     Handle<Image> sliceBg;
     Handle<SceneObject> iconAnchor;

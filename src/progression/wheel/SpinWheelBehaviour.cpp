@@ -5,11 +5,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 #include "progression/wheel/SliceItemBehaviour.h"
 #include "progression/wheel/SpinWheelDialog.h"
 #include "ui/audio/AudioController.h"
-#include "platform/math/Math.h"
 
 namespace henvale {
 

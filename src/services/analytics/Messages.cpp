@@ -36,7 +36,8 @@ void EarlyTwin(std::string_view name, Parameters parameters) {
 void ResourceEvent(ResourceFlow flowType, std::string_view currency, float amount, std::string_view itemType,
                    std::string_view itemId) {
     PlayAnalytics::Get().ResourceEvent(flowType, currency, amount, itemType, itemId);
-    EarlyTwin("resource_event", {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
+    EarlyTwin("resource_event",
+              {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
 
 }  // namespace henvale::analytics

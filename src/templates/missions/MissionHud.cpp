@@ -29,10 +29,10 @@ Template Verdict(const char* text, Tone tone, const char* sound, const ParticleS
         root.Add<ParticleSystem>(particles);
         root.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
         kit::Ribbon(root, {.text = text, .tone = tone, .scale = 0.9f});
-        kit::Animate(root,
-                Clip().Scale(
-                    "Ribbon",
-                    {{0, 0}, {0.3f, 1, Ease::OUT_BACK}, {VERDICT_SECONDS - 0.2f, 1}, {VERDICT_SECONDS, 0, Ease::IN}}));
+        kit::Animate(root, Clip().Scale("Ribbon", {{0, 0},
+                                                   {0.3f, 1, Ease::OUT_BACK},
+                                                   {VERDICT_SECONDS - 0.2f, 1},
+                                                   {VERDICT_SECONDS, 0, Ease::IN}}));
     };
     return {"MissionVerdict", build};
 }

@@ -6,6 +6,7 @@
 #include "farm/nest/SlotGrid.h"
 #include "farm/play/PlayView.h"
 #include "farm/play/SellAllButtonBehaviour.h"
+#include "farm/play/SwipeManager.h"
 #include "farm/rooms/RoomBackgroundsContainer.h"
 #include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/animation/AnimationGraphBuilder.h"
@@ -16,7 +17,6 @@
 #include "templates/specials/SpecialTemplates.h"
 #include "ui/hud/BottomContent.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
-#include "farm/play/SwipeManager.h"
 
 namespace henvale {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/math/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "platform/math/Math.h"
 
 namespace henvale {
 

@@ -1,6 +1,5 @@
 #include "ui/hud/CountingMoneyValueLabel.h"
 
-
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"

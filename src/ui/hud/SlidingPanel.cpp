@@ -1,6 +1,5 @@
 #include "ui/hud/SlidingPanel.h"
 
-
 #include "platform/animation/Animator.h"
 
 namespace henvale {

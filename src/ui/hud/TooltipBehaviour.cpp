@@ -1,6 +1,5 @@
 #include "ui/hud/TooltipBehaviour.h"
 
-
 #include "core/data/TextContentData.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/CanvasGroup.h"

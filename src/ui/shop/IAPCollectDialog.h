@@ -7,7 +7,6 @@
 
 namespace henvale {
 
-class CountDownParticles;
 class CountingMoneyValueLabel;
 
 /// Presents what a purchase paid, and counts it into the top bar. The wallet has been credited already.

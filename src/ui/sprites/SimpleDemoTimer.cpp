@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/graphics/Text.h"
+#include "platform/math/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "platform/math/Math.h"
 
 namespace henvale {
 void SimpleDemoTimer::Update() {

@@ -62,8 +62,8 @@ TEST_F(SaveFile, EveryFieldComesBackUnderItsOwnKey) {
 
 TEST_F(SaveFile, IsPlainCipherTextOfTheKeysInOrder) {
     ASSERT_TRUE(Save(Farm().WithMoney(12.3f).State()));
-    const auto text =
-        Cipher::DecryptStringFromBytes(DataFolder::Read(FILE_NAME).value(), BuildSettings::JSON_ENCRYPTION_KEY, BuildSettings::SAVE_IV);
+    const auto text = Cipher::DecryptStringFromBytes(DataFolder::Read(FILE_NAME).value(),
+                                                     BuildSettings::JSON_ENCRYPTION_KEY, BuildSettings::SAVE_IV);
     const Json saved = Json::Parse(text.value()).value();
 
     ASSERT_EQ(saved.Size(), 101U);

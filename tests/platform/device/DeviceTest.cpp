@@ -115,7 +115,8 @@ TEST(Cipher, MatchesThePublishedVectorAndNoticesDamage) {
     const std::string enciphered = Cipher::EncryptStringToBytes(plain, key, iv).value();
     EXPECT_EQ(enciphered.substr(0, 16), "\xf5\x8c\x4c\x04\xd6\xe5\xf1\xba\x77\x9e\xab\xfb\x5f\x7b\xfb\xd6");
     EXPECT_EQ(Cipher::DecryptStringFromBytes(enciphered, key, iv), plain);
-    for (const std::size_t length : {0, 16, 31}) EXPECT_FALSE(Cipher::DecryptStringFromBytes(enciphered.substr(0, length), key, iv));
+    for (const std::size_t length : {0, 16, 31})
+        EXPECT_FALSE(Cipher::DecryptStringFromBytes(enciphered.substr(0, length), key, iv));
     EXPECT_FALSE(Cipher::EncryptStringToBytes(plain, "short", iv));
 }
 
