@@ -33,7 +33,7 @@ constexpr int WORDS_OF_BODY_TEXT = 4;
 constexpr float ROUNDING = 0.5f;
 /// Shown as "2.147B".
 constexpr int MOST = 2'147'400'000;
-constexpr float MOST_MONEY = MOST;
+constexpr float MOST_MONEY = static_cast<float>(MOST);
 /// Over a hundred resets' worth.
 constexpr float MOST_PRESTIGE = 56'789;
 
@@ -50,11 +50,11 @@ Farm Tycoon() {
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         farm.WithManager(room % Count(items.roomManagers), room);
         for (int slot = 0; slot < Room::SLOT_COUNT; ++slot) {
-            farm.WithNestLevel(slot, ItemSlot::MAX_UPGRADE_LEVEL - 99 * slot, room);
+            farm.WithNestLevel(slot, ItemSlot::_maxUpgradeLevel - 99 * slot, room);
             if (slot != 4) farm.WithHen(slot, static_cast<ChickType>((room + slot) % Count(items.chickTypes)), room);
         }
     }
-    return farm.WithNestLevel(4, ItemSlot::MAX_UPGRADE_LEVEL).With([](GameState& state) {
+    return farm.WithNestLevel(4, ItemSlot::_maxUpgradeLevel).With([](GameState& state) {
         GameStatistics& totals = state.statistics;
         totals.lifetimeSoftMoneyEarned = totals.lifetimeSoftMoneySpent = MOST_MONEY;
         totals.lifetimeHardMoneyEarned = totals.lifetimeHardMoneySpent = MOST_MONEY;

@@ -135,6 +135,7 @@ void SceneObject::VisitComponents(Include include, const std::function<void(Comp
 }
 
 void SceneObject::NotifyCollision(SceneObject& other) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add a component, which moves the list.
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
         Component& component = *_components[i];
         if (component._live) Guarded(component, "OnCollisionEnter", [&] { component.OnCollisionEnter(other); });

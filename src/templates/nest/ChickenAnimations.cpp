@@ -1,5 +1,7 @@
 #include "templates/nest/ChickenAnimations.h"
 
+#include <cmath>
+
 #include "platform/animation/AnimationGraphBuilder.h"
 
 namespace henvale {
@@ -45,8 +47,9 @@ Clip& Flap(Clip& clip, const Keys& spread, const Keys& folded, const std::vector
 
 /// The wings fly open for a moment.
 Clip& Flutter(Clip& clip, float seconds) {
-    return Flap(clip, {{0, 1}, {seconds, 0, STEP}}, {{0, 0}, {seconds, 1, STEP}},
-                {{0, 0.7f}, {seconds * 0.25f, 0, OUT}, {seconds * 0.5f, 0.6f}, {seconds * 0.7f, 0.15f}, {seconds, 0.9f}});
+    return Flap(
+        clip, {{0, 1}, {seconds, 0, STEP}}, {{0, 0}, {seconds, 1, STEP}},
+        {{0, 0.7f}, {seconds * 0.25f, 0, OUT}, {seconds * 0.5f, 0.6f}, {seconds * 0.7f, 0.15f}, {seconds, 0.9f}});
 }
 
 // At rest
@@ -63,10 +66,18 @@ Clip Idle() {
     const std::string open = "hen/eyes_open";
     const std::string shut = "hen/eyes_happy";
     return Breathing()
-        .Sprites("Eyes", {{0, open}, {1.3f, shut}, {1.42f, open}, {4.1f, shut}, {4.2f, open}, {4.36f, shut}, {4.46f, open},
-                          {6.5f, shut}, {7.3f, open}})
+        .Sprites("Eyes", {{0, open},
+                          {1.3f, shut},
+                          {1.42f, open},
+                          {4.1f, shut},
+                          {4.2f, open},
+                          {4.36f, shut},
+                          {4.46f, open},
+                          {6.5f, shut},
+                          {7.3f, open}})
         // A hen's head moves in jerks.
-        .Rotation("Head", {{2.2f, 0}, {2.32f, 8, OUT_BACK}, {3, 8}, {3.12f, -6, OUT_BACK}, {3.8f, -6}, {3.95f, 0, OUT_BACK}})
+        .Rotation("Head",
+                  {{2.2f, 0}, {2.32f, 8, OUT_BACK}, {3, 8}, {3.12f, -6, OUT_BACK}, {3.8f, -6}, {3.95f, 0, OUT_BACK}})
         .X("Head", {{2.2f, 0}, {2.32f, -3, OUT}, {3, -3}, {3.12f, 4, OUT}, {3.8f, 4}, {3.95f, 0, OUT}})
         .Rotation("Tail", {{5.2f, 0}, {5.3f, 12}, {5.42f, -8}, {5.54f, 10}, {5.66f, -5}, {5.8f, 0}})
         .Rotation("Wing", {{6.5f, 0}, {6.7f, -14}, {6.85f, -4}, {7, -14}, {7.3f, 0}});
@@ -77,7 +88,13 @@ Clip Giddy() {
     const std::string open = "hen/eyes_open";
     const std::string wink = "hen/eyes_wink";
     return Breathing()
-        .Sprites("Eyes", {{0, open}, {1.1f, wink}, {2.2f, open}, {3.6f, "hen/eyes_happy"}, {3.72f, open}, {5.6f, wink}, {6.2f, open}})
+        .Sprites("Eyes", {{0, open},
+                          {1.1f, wink},
+                          {2.2f, open},
+                          {3.6f, "hen/eyes_happy"},
+                          {3.72f, open},
+                          {5.6f, wink},
+                          {6.2f, open}})
         .Rotation("Head", Swings(-6, 6, BREATH_SECONDS, IDLE_BREATHS))
         .Rotation("Tail", Swings(-6, 8, BREATH_SECONDS / 2, 2 * IDLE_BREATHS));
 }
@@ -131,7 +148,12 @@ constexpr float NOD_TURN = -11;
 
 /// It has a track for all that idling moves, since it replaces that.
 Clip Slumped() {
-    return Clip().Sprite("Beak", "hen/beak_closed").X("Head", 0).Rotation("Comb", -10).Rotation("Wing", 4).Rotation("Tail", 10);
+    return Clip()
+        .Sprite("Beak", "hen/beak_closed")
+        .X("Head", 0)
+        .Rotation("Comb", -10)
+        .Rotation("Wing", 4)
+        .Rotation("Tail", 10);
 }
 
 Clip Asleep() {
@@ -216,7 +238,7 @@ Clip Flying() {
 Clip& Tremble(Clip& clip, float reach, float loopSeconds) {
     constexpr float SHIVER = 0.1f;
     return clip.Loop()
-        .X("Rig", Swings(-reach, reach, SHIVER, static_cast<int>(loopSeconds / SHIVER + 0.5f)))
+        .X("Rig", Swings(-reach, reach, SHIVER, static_cast<int>(std::lround(loopSeconds / SHIVER))))
         .Active("Sweat", 1)
         .Y("Sweat", {{0, 10}, {loopSeconds, -16, IN}})
         .Alpha("Sweat", {{0, 0}, {loopSeconds * 0.2f, 1}, {loopSeconds * 0.75f, 1}, {loopSeconds, 0}});
@@ -295,18 +317,22 @@ SharedAnimationGraph BuildHatchingEggGraph() {
                               .ScaleX("Shell", {{0, 0.85f}, {0.18f, 0.95f}, {0.25f, 1.15f}, {0.45f, 1, OUT_BACK}})
                               .ScaleY("Shell", {{0, 0.95f}, {0.18f, 1.08f}, {0.25f, 0.84f}, {0.45f, 1, OUT_BACK}})
                               .Lasting(0.9f);
-    const Clip cracking =
-        Clip()
-            .DrivenBy("hatchState")
-            .Active("Crack", {{0, 0}, {FIRST_CRACK, 1, STEP}})
-            .Sprites("Crack", {{0, "hen/hatch_crack_1"}, {SECOND_CRACK, "hen/hatch_crack_2"}, {LAST_CRACK, "hen/hatch_crack_3"}});
+    const Clip cracking = Clip()
+                              .DrivenBy("hatchState")
+                              .Active("Crack", {{0, 0}, {FIRST_CRACK, 1, STEP}})
+                              .Sprites("Crack", {{0, "hen/hatch_crack_1"},
+                                                 {SECOND_CRACK, "hen/hatch_crack_2"},
+                                                 {LAST_CRACK, "hen/hatch_crack_3"}});
     const Clip knocked = Clip()
                              .Rotation("Shell", {{0, -7}, {0.08f, 9}, {0.17f, -5}, {0.26f, 0}})
                              .ScaleX("Shell", {{0, 1.1f}, {0.26f, 1, OUT_BACK}})
                              .ScaleY("Shell", {{0, 0.88f}, {0.26f, 1, OUT_BACK}});
 
     AnimationGraphBuilder graph;
-    graph.State("still", Rocking(2, 2)).State("dropping", dropping).State("rocking", Rocking(6, 0.7f)).State("bursting", Rocking(11, 0));
+    graph.State("still", Rocking(2, 2))
+        .State("dropping", dropping)
+        .State("rocking", Rocking(6, 0.7f))
+        .State("bursting", Rocking(11, 0));
     graph.FromAny("dropping").On("Drop").From("dropping", "still").AtEnd();
     graph.From("still", "rocking").IfAbove("hatchState", FIRST_CRACK).Fade(0.1f);
     graph.From("rocking", "bursting").IfAbove("hatchState", LAST_CRACK).Fade(0.1f);

@@ -104,7 +104,7 @@ TutorialPointerBehaviour& AddHand(SceneObject& root) {
 
 /// The farmer hops into his new pose and chatters while his words appear; then he just breathes.
 SharedAnimationGraph SpeakingGraph() {
-    constexpr float TALK = TextWriteInEffect::EFFECT_DURATION;
+    constexpr float TALK = TextWriteInEffect::effectDuration;
     static const auto graph =
         AnimationGraphBuilder()
             .State("speak",
