@@ -113,6 +113,10 @@ Json& Json::Set(std::string_view key, Json value) {
     return _members.back().value;
 }
 
+void Json::Remove(std::string_view key) {
+    std::erase_if(_members, [&](const Member& member) { return member.key == key; });
+}
+
 Json& Json::Push(Json value) {
     if (!IsArray()) *this = Array();
     return _items.emplace_back(std::move(value));

@@ -75,6 +75,7 @@ public:
 
     /// Adds or replaces a member, first making this value an object if it is none. Returns the stored value.
     Json& Set(std::string_view key, Json value);
+    void Remove(std::string_view key);
     /// Appends an item, first making this value an array if it is none. Returns the stored value.
     Json& Push(Json value);
 
