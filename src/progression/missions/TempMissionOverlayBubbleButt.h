@@ -8,7 +8,7 @@ namespace henvale {
 /// The beginning of a fourth mini-game. No mission leads to it.
 class TempMissionOverlayBubbleButt final : public TempMissionOverlay {
 public:
-    Template eggPrefab;
+    Template eggTemplate;
 
     void OnScreenTapped() {}
 
