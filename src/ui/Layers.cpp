@@ -9,7 +9,8 @@ namespace henvale {
 
 namespace {
 
-constexpr std::array ROOM_LAYERS{"PhysRoom1", "PhysRoom2", "PhysRoom3", "PhysRoom4", "PhysRoom5", "PhysRoom6", "PhysRoom7"};
+constexpr std::array ROOM_LAYERS{"PhysRoom1", "PhysRoom2", "PhysRoom3", "PhysRoom4",
+                                 "PhysRoom5", "PhysRoom6", "PhysRoom7"};
 
 }  // namespace
 

@@ -50,7 +50,8 @@ TEST(Autoplayer, PlaysANewGameToTheFirstResetAndOn) {
     Driver game;
     RestlessPlayer player(game);
     const auto hasStar = [&] {
-        return std::ranges::any_of(game.State().rooms[0].itemSlots, [](const ItemSlot& nest) { return nest.starLevel; });
+        return std::ranges::any_of(game.State().rooms[0].itemSlots,
+                                   [](const ItemSlot& nest) { return nest.starLevel; });
     };
     const auto hasKitchen = [&] { return game.State().rooms[1].unlocked; };
     const auto hasReset = [&] { return game.State().statistics.lifetimePrestigeResetsUsed > 0; };

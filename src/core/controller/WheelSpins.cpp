@@ -15,7 +15,8 @@ void GameController::UseWheelSpin() {
     int& spins = gameState->wheelSpinsLeft;
     if (spins <= 0) {
         Log::Warning(
-            "GameController.UseWheelSpin: Tried to use wheelspin when we are already at <= 0. wheelSpinsLeft: {}", spins);
+            "GameController.UseWheelSpin: Tried to use wheelspin when we are already at <= 0. wheelSpinsLeft: {}",
+            spins);
         return;
     }
     --spins;

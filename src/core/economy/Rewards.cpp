@@ -144,9 +144,10 @@ MoneyValue GameEconomy::SpinwheelRewardValue(const SpinWheelReward& reward) {
                        SPINWHEEL_ABSOLUTE_MAX_REWARD_HARD);
     }
     if (prize.currency == Currency::SOFT) {
-        const float limit = reward.higherRewardLimit ? SPINWHEEL_HIGHER_REWARD_MAX_MULTIPLIER_SOFT : PRIZE_MULTIPLIER_MAX;
-        const MoneyValue scaled = Bounded(Currency::SOFT, prize.amount * GetPrizeMultiplier(limit), MIN_SOFT_SPIN_REWARD,
-                                          SPINWHEEL_ABSOLUTE_MAX_REWARD_SOFT);
+        const float limit =
+            reward.higherRewardLimit ? SPINWHEEL_HIGHER_REWARD_MAX_MULTIPLIER_SOFT : PRIZE_MULTIPLIER_MAX;
+        const MoneyValue scaled = Bounded(Currency::SOFT, prize.amount * GetPrizeMultiplier(limit),
+                                          MIN_SOFT_SPIN_REWARD, SPINWHEEL_ABSOLUTE_MAX_REWARD_SOFT);
         return {Currency::SOFT, Utility::TidyUpLastDigits(scaled.amount, true, true)};
     }
     Log::Warning("GameEconomy.SpinwheelRewardValue. Reward with given Currency not implemented yet");

@@ -105,7 +105,8 @@ void ItemSlotBehaviour::UpdateMutations() {
 
     if (!chick || !currentSprite || !(isMutated || wasMutated)) return;
     if (isMutated) currentSprite->OnTapStart(true, false);
-    currentSprite->SetHSVColorValueWithMultiplier(std::max(0.0f, 1 - DARKENING_PER_MUTATION * static_cast<float>(count)));
+    currentSprite->SetHSVColorValueWithMultiplier(
+        std::max(0.0f, 1 - DARKENING_PER_MUTATION * static_cast<float>(count)));
     currentSprite->ShowMutations(chick->mutations);
 }
 

@@ -1,6 +1,5 @@
 #include "farm/play/UpgradesViewToggle.h"
 
-
 #include "farm/play/PlayView.h"
 #include "platform/controls/Toggle.h"
 #include "platform/graphics/Image.h"

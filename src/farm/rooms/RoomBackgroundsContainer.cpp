@@ -1,7 +1,5 @@
 #include "farm/rooms/RoomBackgroundsContainer.h"
 
-
-
 namespace henvale {
 
 void RoomBackgroundsContainer::ShowBackground(int roomIndex) {

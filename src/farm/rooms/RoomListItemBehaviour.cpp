@@ -1,6 +1,5 @@
 #include "farm/rooms/RoomListItemBehaviour.h"
 
-
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/rooms/RoomSleepParticleBehaviour.h"
 #include "platform/graphics/Image.h"

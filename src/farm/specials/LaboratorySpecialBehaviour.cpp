@@ -71,7 +71,8 @@ void LaboratorySpecialBehaviour::ShootTestTubeAtAllChickensInRoom(const Room& ro
     if (chickenIds.empty()) {
         Log::Warning("LaboratorySpecialBehaviour.ShootTestTubeAtAllChickensInRoom: No chickens in the given room");
     }
-    for (const int chickenId : chickenIds) ShootTestTubeAtNest(NestOf(room, chickenId), tubeStartPosition, room.roomLevel);
+    for (const int chickenId : chickenIds)
+        ShootTestTubeAtNest(NestOf(room, chickenId), tubeStartPosition, room.roomLevel);
 }
 
 void LaboratorySpecialBehaviour::ShootTestTubeAtChicken(int chickenId, Vec2 tubeStartPosition, int roomLevel) {
@@ -88,7 +89,8 @@ void LaboratorySpecialBehaviour::ShootTestTubeAtChicken(int chickenId, Vec2 tube
 void LaboratorySpecialBehaviour::ShootTestTubeAtNest(ItemSlotBehaviour* nest, Vec2 tubeStartPosition, int roomLevel) {
     const LaboratorySpecialBehaviour* laboratory = Instance();
     if (!laboratory) {
-        Log::Error("LaboratorySpecialBehaviour.ShootTestTubeAtRandomChicken:LaboratorySpecialBehaviour.Instance is null.");
+        Log::Error(
+            "LaboratorySpecialBehaviour.ShootTestTubeAtRandomChicken:LaboratorySpecialBehaviour.Instance is null.");
     } else if (!laboratory->testTubePrefab) {
         Log::Error("LaboratorySpecialBehaviour.ShootTestTubeAtRandomChicken: no testTubePrefab found");
     } else if (!nest) {

@@ -20,7 +20,8 @@ struct Stop {
     float across;
     float strength;
 };
-constexpr Stop PROFILE[] = {{0, 0}, {0.06f, 0.7f}, {0.16f, 0.7f}, {0.22f, 0}, {0.3f, 0}, {0.45f, 1}, {0.85f, 1}, {1, 0}};
+constexpr Stop PROFILE[] = {{0, 0},    {0.06f, 0.7f}, {0.16f, 0.7f}, {0.22f, 0},
+                            {0.3f, 0}, {0.45f, 1},    {0.85f, 1},    {1, 0}};
 
 float AlongSweep(Vec2 point) {
     return point.x - point.y * SLANT;
@@ -58,7 +59,8 @@ void MaskedGlow::Draw(Painter& painter, const DrawItem& item) {
             strip.Keep([&](const Vertex& vertex) { return across(vertex) - from.across; });
             strip.Keep([&](const Vertex& vertex) { return to.across - across(vertex); });
             for (Vertex& corner : strip.Corners()) {
-                corner.color.a *= Lerp(from.strength, to.strength, (across(corner) - from.across) / (to.across - from.across));
+                corner.color.a *=
+                    Lerp(from.strength, to.strength, (across(corner) - from.across) / (to.across - from.across));
             }
             strip.Transform(item.toScreen);
             painter.Fill(strip.Corners());

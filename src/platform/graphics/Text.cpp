@@ -97,7 +97,8 @@ void Text::Draw(Painter& painter, const DrawItem& item) {
     // show through them and turn fading text muddy.
     for (int index = 0; outlined && index < shown; ++index) {
         const float alpha = faceColor(index).a;
-        drawGlyph(index, {outlineWidth, shadowDrop}, outlineColor.WithAlpha(outlineColor.a * alpha * alpha * item.alpha));
+        drawGlyph(index, {outlineWidth, shadowDrop},
+                  outlineColor.WithAlpha(outlineColor.a * alpha * alpha * item.alpha));
     }
     for (int index = 0; index < shown; ++index) {
         if (const Sprite sprite = characters[index].sprite) {

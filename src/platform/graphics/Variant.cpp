@@ -82,8 +82,9 @@ void Variant::ApplyTo(Bitmap& bitmap) const {
     for (Pixel& pixel : bitmap.Pixels()) {
         if (pixel.a == 0) continue;
         const float alpha = static_cast<float>(pixel.a) / 255;
-        const Color color = Color{static_cast<float>(pixel.r), static_cast<float>(pixel.g),
-                                  static_cast<float>(pixel.b)} * (1.0f / static_cast<float>(pixel.a));
+        const Color color =
+            Color{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b)} *
+            (1.0f / static_cast<float>(pixel.a));
 
         // The soft edge of an outline is split into its ink and its paint, and only the paint changes.
         const float paint = Clamp01((ValueOf(color) - INK.r) / (DARKEST_PAINT - INK.r));

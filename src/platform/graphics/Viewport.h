@@ -18,7 +18,9 @@ struct Viewport {
         return {canvasSize, density, {std::round(bars.x), std::round(bars.y)}};
     }
 
-    Vec2 ToPixel(Vec2 screenPoint) const { return corner + Vec2{screenPoint.x, canvasSize.y - screenPoint.y} * density; }
+    Vec2 ToPixel(Vec2 screenPoint) const {
+        return corner + Vec2{screenPoint.x, canvasSize.y - screenPoint.y} * density;
+    }
 
     Vec2 ToScreen(Vec2 pixel) const {
         const Vec2 fromTop = (pixel - corner) / density;

@@ -47,7 +47,9 @@ void WindowInput::Handle(const SDL_Event& event, InputRouter& router) {
         case SDL_MOUSEMOTION:
             if (_mouseHeld) router.FingerMove(MOUSE_FINGER, MousePoint(event.motion.x, event.motion.y));
             break;
-        case SDL_MOUSEWHEEL: router.Wheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            router.Wheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event.tfinger, router); break;

@@ -82,7 +82,8 @@ void RigidBody::BeforeStep(b2Body& body) {
 }
 
 void RigidBody::AfterStep(const b2Body& body) {
-    _previous = std::exchange(_current, {FromBox2D(body.GetPosition()) + _elevation, body.GetAngle() / RADIANS_PER_DEGREE});
+    _previous =
+        std::exchange(_current, {FromBox2D(body.GetPosition()) + _elevation, body.GetAngle() / RADIANS_PER_DEGREE});
     _velocity = FromBox2D(body.GetLinearVelocity());
     _spin = body.GetAngularVelocity() / RADIANS_PER_DEGREE;
 }

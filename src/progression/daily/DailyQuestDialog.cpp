@@ -29,7 +29,8 @@ void DailyQuestDialog::UpdateList() {
     TaskListItemBehavior::RemoveRows(*listItemContainer);
     const std::vector<Task*> tasks = DailyQuestManager::Instance()->GetCurrentlyActiveDailyQuestTasks(
         /*orderCompletedTasksLast=*/true, /*includeCompletedTasks=*/true, /*includeAlreadyRewardedQuests=*/false);
-    for (Task* task : tasks) Instantiate(listItemPrefab, listItemContainer).Get<QuestTaskListItemBehavior>()->SetItem(*task);
+    for (Task* task : tasks)
+        Instantiate(listItemPrefab, listItemContainer).Get<QuestTaskListItemBehavior>()->SetItem(*task);
 
     const auto completed = std::ranges::count_if(tasks, &Task::taskComplete);
     completePanel->SetActive(!tasks.empty() && completed == Count(tasks));
@@ -52,11 +53,14 @@ void DailyQuestDialog::CollectQuestReward() {
     DailyQuest* quest = quests.GetActiveDailyQuest();
     if (!quest) return Log::Error("DailyQuestDialog.CollectQuestReward activeQuest is null");
     if (!quest->questComplete || quest->rewardGiven) {
-        return Log::Error("DailyQuestDialog.CollectQuestReward NOT GIVING REWARD DUE TO. activeQuest.QuestComplete: {} or activeQuest.RewardGiven: {}",
-                          quest->questComplete ? "True" : "False", quest->rewardGiven ? "True" : "False");
+        return Log::Error(
+            "DailyQuestDialog.CollectQuestReward NOT GIVING REWARD DUE TO. activeQuest.QuestComplete: {} or "
+            "activeQuest.RewardGiven: {}",
+            quest->questComplete ? "True" : "False", quest->rewardGiven ? "True" : "False");
     }
     const DailyQuestData* data = quests.FetchDailyQuestData(quest->dailyQuestId);
-    if (!data) return Log::Error("DailyQuestDialog.CollectQuestReward ERROR. Stacktrace: no quest {}", quest->dailyQuestId);
+    if (!data)
+        return Log::Error("DailyQuestDialog.CollectQuestReward ERROR. Stacktrace: no quest {}", quest->dailyQuestId);
 
     CollectRewardDialog::SetRewardItem(std::make_shared<DailyQuestReward>(*data, *quest));
     Hide();

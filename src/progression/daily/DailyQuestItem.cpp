@@ -42,7 +42,8 @@ void DailyQuestItem::ShowActiveQuest() {
             break;
         }
         QuestTaskProgressItemBehavior& bar = *taskProgressItems[i];
-        if (const TaskData* data = quests->GetDailyQuestTaskData(quest->tasks[i].taskId)) bar.SetTaskImage(data->taskSprite);
+        if (const TaskData* data = quests->GetDailyQuestTaskData(quest->tasks[i].taskId))
+            bar.SetTaskImage(data->taskSprite);
         bar.currentTask = &quest->tasks[i];
         bar.UpdateItemProgress();
         bar.Object().SetActive(true);

@@ -33,7 +33,9 @@ void DailyQuestManager::SetupNewGame() {
 void DailyQuestManager::SetupLoadedGame() {
     if (!BeginSetup("SetupLoadedGame")) return;
     if (!_gameState->dailyQuestData) {
-        Log::Error("ERROR DailyQuestManager.SetupLoadedGame: Loaded game with a null DailyQuestSaveData object. Recreating it... but shouldn't happen!");
+        Log::Error(
+            "ERROR DailyQuestManager.SetupLoadedGame: Loaded game with a null DailyQuestSaveData object. Recreating "
+            "it... but shouldn't happen!");
         _gameState->dailyQuestData.emplace();
     }
     _gameState->dailyQuestData->LoadDailyQuestData(_itemDatabase->dailyQuests);
@@ -99,7 +101,9 @@ std::vector<Task*> DailyQuestManager::GetTasksWithMatchingTypes(TaskData::TaskTy
     return matches;
 }
 
-std::vector<Task*> DailyQuestManager::GetCurrentlyActiveDailyQuestTasks(bool orderCompletedTasksLast, bool includeCompletedTasks, bool includeAlreadyRewardedQuests) {
+std::vector<Task*> DailyQuestManager::GetCurrentlyActiveDailyQuestTasks(bool orderCompletedTasksLast,
+                                                                        bool includeCompletedTasks,
+                                                                        bool includeAlreadyRewardedQuests) {
     DailyQuestSaveData* record = Record("GetCurrentlyActiveDailyQuestTasks");
     if (!record) return {};
     std::vector<Task*> tasks;
@@ -127,7 +131,8 @@ bool DailyQuestManager::IsAnyDailyQuestWaitingForReward() {
     const DailyQuestSaveData* record = Record("IsAnyDailyQuestWaitingForReward");
     if (!record) return false;
     if (record->dailyQuests.empty()) Log::Error("DailyQuestManager.IsAnyDailyQuestWaitingForReward ERROR: no quests");
-    return std::ranges::any_of(record->dailyQuests, [](const DailyQuest& quest) { return quest.questComplete && !quest.rewardGiven; });
+    return std::ranges::any_of(record->dailyQuests,
+                               [](const DailyQuest& quest) { return quest.questComplete && !quest.rewardGiven; });
 }
 
 bool DailyQuestManager::IsAnyDailyQuestActive(bool fetchAlreadyRewardedQuests) {
@@ -146,7 +151,8 @@ bool DailyQuestManager::StartNewQuestIfAllowed() {
 }
 
 void DailyQuestManager::StartDailyQuest(int questId) {
-    if (DailyQuestSaveData* record = RecordToRedraw("StartDailyQuest")) record->StartDailyQuest(questId, /*resetQuestObjectivesFirst=*/true);
+    if (DailyQuestSaveData* record = RecordToRedraw("StartDailyQuest"))
+        record->StartDailyQuest(questId, /*resetQuestObjectivesFirst=*/true);
 }
 
 void DailyQuestManager::ResetDailyQuests() {

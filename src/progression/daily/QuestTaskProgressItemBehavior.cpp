@@ -18,7 +18,8 @@ void QuestTaskProgressItemBehavior::SetTaskImage(Sprite sprite) {
 
 void QuestTaskProgressItemBehavior::UpdateItemProgress() {
     if (!currentTask) return;
-    SetSliderProgress(currentTask->taskComplete ? FULL : static_cast<int>(Utility::Round(currentTask->GetProgress() * FULL, 0)));
+    SetSliderProgress(
+        currentTask->taskComplete ? FULL : static_cast<int>(Utility::Round(currentTask->GetProgress() * FULL, 0)));
 }
 
 }  // namespace henvale

@@ -87,7 +87,8 @@ void StartMissionDialog::UpdateUI() {
     extendedNotice->SetActive(_doubleTimeAchieved);
 
     const int level = TempMissionOverlay::MISSION_LEVEL;
-    levelLabel->SetText(fmt::format("LEVEL {}{}", level, MissionManager::IsMaxPossibleLevel(index, level) ? " (FINAL)" : ""));
+    levelLabel->SetText(
+        fmt::format("LEVEL {}{}", level, MissionManager::IsMaxPossibleLevel(index, level) ? " (FINAL)" : ""));
     goalLabel->SetText(fmt::format("Goal: {}", *TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL));
     previousLevelButton->SetActive(level > 1);
     nextLevelButton->SetActive(missions.IsLevelUnlocked(index, level + 1));

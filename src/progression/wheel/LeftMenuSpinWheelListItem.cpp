@@ -20,7 +20,8 @@ constexpr double RETRY_SECONDS = 3;
 constexpr double COOLDOWN_SECONDS = GameEconomy::leftMenuSpinwheelNormalCooldownInSeconds;
 
 bool IsGoodMoment() {
-    return !QuestManager::tutorialRunning && Game::State().shopTutorialComplete && PlayView::IsOnTop() && AdManager::IsVideoAdReady();
+    return !QuestManager::tutorialRunning && Game::State().shopTutorialComplete && PlayView::IsOnTop() &&
+           AdManager::IsVideoAdReady();
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ Routine LeftMenuSpinWheelListItem::SleepAndShowWheelIcon() {
     co_await Seconds(SETTLING_SECONDS);
     if (GameController::firstPlaySession) {
         co_await Seconds(SETTLING_SECONDS);
-        while (!Game::Controller().IsSessionTimeOverSpecifiedNumberOfMinutes(GameEconomy::leftMenuSpinwheelFirstSessionWaitTimeInMinutes)) {
+        while (!Game::Controller().IsSessionTimeOverSpecifiedNumberOfMinutes(
+            GameEconomy::leftMenuSpinwheelFirstSessionWaitTimeInMinutes)) {
             co_await Seconds(FIRST_RUN_POLL_SECONDS);
         }
     }
@@ -52,7 +54,8 @@ Routine LeftMenuSpinWheelListItem::SleepAndShowWheelIcon() {
 }
 
 void LeftMenuSpinWheelListItem::ShowIfAllowed() {
-    if (!Game::Controller().HasPlayerUnlockedSpinwheel() || Game::State().wheelSpinsLeft <= 0) return ShowSpinwheel(false);
+    if (!Game::Controller().HasPlayerUnlockedSpinwheel() || Game::State().wheelSpinsLeft <= 0)
+        return ShowSpinwheel(false);
     _showIconWhenReady = !IsGoodMoment();
     if (_showIconWhenReady) {
         ShowSpinwheel(false);

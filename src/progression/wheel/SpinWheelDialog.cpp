@@ -91,7 +91,8 @@ void SpinWheelDialog::UpdateUI() {
 
     const std::string count = fmt::format("{}/{}", spins, game.spinwheelSpinsMax);
     spinsLeftLabel->SetText(count);
-    refillTimerLabel->SetText(spins > 0 ? "Spins left: " + count : "Refill spins in " + StringFormatUtility::AnalogTime(refill));
+    refillTimerLabel->SetText(spins > 0 ? "Spins left: " + count
+                                        : "Refill spins in " + StringFormatUtility::AnalogTime(refill));
 }
 
 }  // namespace henvale

@@ -39,7 +39,8 @@ float CheatedCoins(const GameState& state) {
     const float coins = state.statistics.devSoftMoneyAddedSinceLastPrestige;
     if (!state.hasUsedDevCheat || coins <= 0) return 0;
     Log::Warning(
-        "LogPrestigeReset: Not logging dev coins as a sink due to having used dev cheats from the dev menu. devCoins: {}",
+        "LogPrestigeReset: Not logging dev coins as a sink due to having used dev cheats from the dev menu. devCoins: "
+        "{}",
         coins);
     return coins;
 }
@@ -145,7 +146,8 @@ void AnalyticsManager::LogBuyNewRoomHardCurrencyEvent(float hardSpent, Name room
 }
 
 void AnalyticsManager::LogPrestigeReset(int numberOfResets, bool isBoosted, float softCurrencyLostWithPrestige,
-                                        float prestigeCurrencyEarned, const std::vector<UpgradeItem>& /*lostUpgrades*/) {
+                                        float prestigeCurrencyEarned,
+                                        const std::vector<UpgradeItem>& /*lostUpgrades*/) {
     const GameState& state = Game::State();
     const std::string resetId = fmt::format("ResetNumber{}", numberOfResets);
     const float softLost = softCurrencyLostWithPrestige - CheatedCoins(state);

@@ -51,7 +51,8 @@ Text& Paragraph(SceneObject& parent, std::string_view text, const ParagraphOptio
 Image& Picture(SceneObject& parent, const PictureOptions& options) {
     const Sprite sprite(options.art);
     const Vec2 size = options.size == Vec2{} ? sprite.Size() : options.size;
-    auto& image = parent.AddChild(options.name).Place(options.at, size, options.anchor).Add<Image>(sprite, options.color);
+    auto& image =
+        parent.AddChild(options.name).Place(options.at, size, options.anchor).Add<Image>(sprite, options.color);
     if (!sprite.IsSliced()) image.fit = Fit::KEEP_ASPECT;
     return image;
 }

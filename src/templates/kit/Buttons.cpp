@@ -117,8 +117,14 @@ ButtonParts VideoButton(SceneObject& parent, ButtonOptions options) {
 
 ButtonParts CloseButton(SceneObject& parent, Action onClick, Vec2 at, Vec2 anchor) {
     // Silent, since the dialog has a sound of its own for closing.
-    return Button(parent, {.name = "CloseButton", .icon = "ui/close", .tone = Tone::RED, .size = {76, 82}, .at = at,
-                           .anchor = anchor, .sound = "", .onClick = std::move(onClick)});
+    return Button(parent, {.name = "CloseButton",
+                           .icon = "ui/close",
+                           .tone = Tone::RED,
+                           .size = {76, 82},
+                           .at = at,
+                           .anchor = anchor,
+                           .sound = "",
+                           .onClick = std::move(onClick)});
 }
 
 henvale::Button& Pressable(SceneObject& object, Action onClick, SceneObject* dipping, std::string_view sound) {
@@ -140,9 +146,9 @@ Toggle& Switch(SceneObject& parent, const SwitchOptions& options) {
 
     const float travel = (options.size.x - options.size.y) / 2;
     auto& animator = object.Add<Animator>(FlagGraph("On", {.off = Clip().X("Knob", -travel).Alpha("On", 0),
-                                                          .on = Clip().X("Knob", travel).Alpha("On", 1),
-                                                          .seconds = 0.15f,
-                                                          .startsOn = options.on}),
+                                                           .on = Clip().X("Knob", travel).Alpha("On", 1),
+                                                           .seconds = 0.15f,
+                                                           .startsOn = options.on}),
                                           Animator::Posing::COSMETIC);
     auto& toggle = object.Add<Toggle>(options.on);
     toggle.onValueChanged = options.onChanged;

@@ -30,7 +30,9 @@ struct Joint {
     SceneObject& object;
     Vec2 origin;
 
-    Joint Child(std::string name, Vec2 at = {}) const { return {object.AddChild(std::move(name)).Place(at - origin), at}; }
+    Joint Child(std::string name, Vec2 at = {}) const {
+        return {object.AddChild(std::move(name)).Place(at - origin), at};
+    }
 
     /// A picture that turns about `pivot`.
     Image& Part(std::string name, const std::string& art, Vec2 centre, Vec2 pivot = {}) const {

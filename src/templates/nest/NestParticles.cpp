@@ -29,7 +29,8 @@ Template Endless(std::string name, Vec2 at, ParticleSettings settings) {
 Template BurstFromHen(std::string name, std::vector<ParticleSettings> bursts) {
     const auto build = [burst = kit::Burst(name, std::move(bursts), Layers::FOREGROUND)](SceneObject& root) {
         root.SetSortingLayer(Layers::FOREGROUND);
-        root.Add<ParticleSystem>(ParticleSettings{.duration = INSTANT, .whenDone = ParticleSettings::WhenDone::DESTROY});
+        root.Add<ParticleSystem>(
+            ParticleSettings{.duration = INSTANT, .whenDone = ParticleSettings::WhenDone::DESTROY});
         Instantiate(burst, &root).position = BREAST;
     };
     return {std::move(name), build};
@@ -47,10 +48,18 @@ ParticleSettings Straw(int count) {
 }  // namespace
 
 Template NestParticles::Hatch() {
-    const ParticleSettings shell{.sprites = {"particles/shell_1", "particles/shell_2", "particles/shell_3"}, .burst = 12,
-                                 .duration = INSTANT, .area = {50, 40}, .lifetime = {0.55f, 0.8f}, .speed = {260, 520},
-                                 .direction = {20, 160}, .size = {18, 30}, .rotation = {0, 360}, .spin = {-400, 400},
-                                 .gravity = 1500, .alphaOverLife = {{0.8f, 1}, {1, 0}}};
+    const ParticleSettings shell{.sprites = {"particles/shell_1", "particles/shell_2", "particles/shell_3"},
+                                 .burst = 12,
+                                 .duration = INSTANT,
+                                 .area = {50, 40},
+                                 .lifetime = {0.55f, 0.8f},
+                                 .speed = {260, 520},
+                                 .direction = {20, 160},
+                                 .size = {18, 30},
+                                 .rotation = {0, 360},
+                                 .spin = {-400, 400},
+                                 .gravity = 1500,
+                                 .alphaOverLife = {{0.8f, 1}, {1, 0}}};
     return BurstFromHen("HatchParticles", {shell, Ring(220), Sparkle(8)});
 }
 
@@ -97,16 +106,33 @@ ParticleSettings NestParticles::LayFeathers() {
 
 Template NestParticles::Sleep() {
     return Endless("SleepParticles", {-28, 108},
-                   {.sprites = {"particles/sleep_z"}, .burst = 1, .duration = 0.9f, .lifetime = 2.2f, .speed = 27,
-                    .direction = {105, 125}, .size = {32, 40}, .rotation = {-5, 20}, .sway = 6,
-                    .sizeOverLife = Curve::Between(0.35f, 1.1f, Ease::OUT), .alphaOverLife = {{0.7f, 1}, {1, 0}}});
+                   {.sprites = {"particles/sleep_z"},
+                    .burst = 1,
+                    .duration = 0.9f,
+                    .lifetime = 2.2f,
+                    .speed = 27,
+                    .direction = {105, 125},
+                    .size = {32, 40},
+                    .rotation = {-5, 20},
+                    .sway = 6,
+                    .sizeOverLife = Curve::Between(0.35f, 1.1f, Ease::OUT),
+                    .alphaOverLife = {{0.7f, 1}, {1, 0}}});
 }
 
 Template NestParticles::Steam() {
     const auto jet = [](float direction) {
-        return ParticleSettings{.sprites = {"particles/steam"}, .rate = 3.5f, .loop = true, .lifetime = {0.45f, 0.6f}, .speed = {70, 100},
-                                .direction = {direction - 12, direction + 12}, .size = {32, 44}, .rotation = {-20, 20}, .gravity = -90, .drag = 2,
-                                .sizeOverLife = PopAndShrink(), .alphaOverLife = {{0.7f, 1}, {1, 0}}};
+        return ParticleSettings{.sprites = {"particles/steam"},
+                                .rate = 3.5f,
+                                .loop = true,
+                                .lifetime = {0.45f, 0.6f},
+                                .speed = {70, 100},
+                                .direction = {direction - 12, direction + 12},
+                                .size = {32, 44},
+                                .rotation = {-20, 20},
+                                .gravity = -90,
+                                .drag = 2,
+                                .sizeOverLife = PopAndShrink(),
+                                .alphaOverLife = {{0.7f, 1}, {1, 0}}};
     };
     // One from each ear, behind her so that her face stays clear.
     const auto build = [right = jet(40), left = jet(140)](SceneObject& root) {
@@ -120,9 +146,16 @@ Template NestParticles::Steam() {
 Template NestParticles::Notes() {
     return Endless("NoteParticles", {10, 128},
                    {.sprites = {"particles/note_1", "particles/note_2"},
-                    .colors = {Color::Hex(0xFF9BD0), Color::Hex(0x8FE3FF), GOLD}, .rate = 1.6f, .area = {130, 20},
-                    .lifetime = {1.2f, 1.6f}, .speed = {35, 55}, .direction = {70, 110}, .size = {28, 38},
-                    .rotation = {-15, 15}, .sway = 9, .sizeOverLife = PopAndShrink()});
+                    .colors = {Color::Hex(0xFF9BD0), Color::Hex(0x8FE3FF), GOLD},
+                    .rate = 1.6f,
+                    .area = {130, 20},
+                    .lifetime = {1.2f, 1.6f},
+                    .speed = {35, 55},
+                    .direction = {70, 110},
+                    .size = {28, 38},
+                    .rotation = {-15, 15},
+                    .sway = 9,
+                    .sizeOverLife = PopAndShrink()});
 }
 
 Template NestParticles::Shimmer(ChickData::ShimmeringType type) {
@@ -133,14 +166,31 @@ Template NestParticles::Shimmer(ChickData::ShimmeringType type) {
 }
 
 ParticleSettings NestParticles::ProfitBoost() {
-    return {.sprites = {"particles/coin"}, .rate = 4, .loop = true, .area = {170, 50}, .lifetime = {0.8f, 1.1f},
-            .speed = {90, 130}, .direction = 90, .size = {22, 32}, .rotation = {-25, 25}, .sizeOverLife = PopAndShrink()};
+    return {.sprites = {"particles/coin"},
+            .rate = 4,
+            .loop = true,
+            .area = {170, 50},
+            .lifetime = {0.8f, 1.1f},
+            .speed = {90, 130},
+            .direction = 90,
+            .size = {22, 32},
+            .rotation = {-25, 25},
+            .sizeOverLife = PopAndShrink()};
 }
 
 ParticleSettings NestParticles::Fuse() {
-    return {.sprites = {"particles/spark", "particles/star"}, .colors = {GOLD, Color::Hex(0xFF9420), Color{}}, .rate = 45,
-            .loop = true, .shape = ParticleSettings::Shape::RING, .area = {110, 110}, .lifetime = {0.25f, 0.45f},
-            .speed = {120, 300}, .outwards = true, .size = {18, 38}, .spin = {-300, 300}, .sizeOverLife = PopAndShrink()};
+    return {.sprites = {"particles/spark", "particles/star"},
+            .colors = {GOLD, Color::Hex(0xFF9420), Color{}},
+            .rate = 45,
+            .loop = true,
+            .shape = ParticleSettings::Shape::RING,
+            .area = {110, 110},
+            .lifetime = {0.25f, 0.45f},
+            .speed = {120, 300},
+            .outwards = true,
+            .size = {18, 38},
+            .spin = {-300, 300},
+            .sizeOverLife = PopAndShrink()};
 }
 
 Template NestParticles::Purchase() {

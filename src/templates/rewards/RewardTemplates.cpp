@@ -27,12 +27,18 @@ SceneObject& AddButtonPanel(SceneObject& body, const char* name, const std::stri
 /// "Collect" beside the video that multiplies the reward. Returns the latter.
 kit::ButtonParts AddChoice(SceneObject& panel, kit::Action collect, kit::Action watch) {
     SceneObject& row = kit::Row(panel, {.spacing = 16, .size = {0, BUTTON_HEIGHT}});
-    kit::Button(row, {.name = "CollectButton", .label = "Collect", .fontSize = 44, .size = NARROW_BUTTON, .onClick = std::move(collect)});
-    return kit::VideoButton(row, {.name = "WatchAdButton", .fontSize = 58, .size = VIDEO_BUTTON, .onClick = std::move(watch)});
+    kit::Button(row, {.name = "CollectButton",
+                      .label = "Collect",
+                      .fontSize = 44,
+                      .size = NARROW_BUTTON,
+                      .onClick = std::move(collect)});
+    return kit::VideoButton(
+        row, {.name = "WatchAdButton", .fontSize = 58, .size = VIDEO_BUTTON, .onClick = std::move(watch)});
 }
 
 /// One throbbing button. The showcase above it takes the tap as well.
-SceneObject& AddLoneButtonPanel(SceneObject& body, const char* name, const std::string& advice, kit::ButtonOptions options) {
+SceneObject& AddLoneButtonPanel(SceneObject& body, const char* name, const std::string& advice,
+                                kit::ButtonOptions options) {
     SceneObject& panel = AddButtonPanel(body, name, advice);
     SceneObject& tapArea = kit::Unmanaged(panel.AddChild("TapArea").Pin(Anchor::BOTTOM, {0, 240}, SHOWCASE_SIZE));
     kit::Pressable(tapArea, options.onClick);
@@ -59,7 +65,8 @@ void AddRevealedReward(CollectRewardDialog& dialog, SceneObject& showcase) {
     SceneObject& heap = panel.AddChild("Heap").Place({0, 22});
     kit::PopIn(heap);
     dialog.rewardHeap = kit::Picture(heap, {.size = {380, 380}});
-    dialog.heapSprites = {Sprite("products/coins_large"), Sprite("products/cash_pile"), Sprite("products/prestige_pile")};
+    dialog.heapSprites = {Sprite("products/coins_large"), Sprite("products/cash_pile"),
+                          Sprite("products/prestige_pile")};
     kit::Bob(dialog.rewardHeap->Object(), 6);
 
     const kit::TagParts amount = kit::AmountPill(panel, {.text = "0", .at = {0, 14}, .anchor = Anchor::BOTTOM});
@@ -67,7 +74,8 @@ void AddRevealedReward(CollectRewardDialog& dialog, SceneObject& showcase) {
     dialog.rewardAmountLabel = amount.object.Add<CountingMoneyValueLabel>();
     dialog.rewardAmountLabel->textComponent = amount.label;
 
-    const kit::TagParts description = kit::AmountPill(panel, {.name = "Description", .size = {560, 88}, .at = {0, 14}, .anchor = Anchor::BOTTOM});
+    const kit::TagParts description =
+        kit::AmountPill(panel, {.name = "Description", .size = {560, 88}, .at = {0, 14}, .anchor = Anchor::BOTTOM});
     description.label.fontSize = 44;
     description.label.Object().Stretch({28, 6, 28, 8});
     dialog.descriptionPanel = description.object;
@@ -92,26 +100,38 @@ void BuildCollectRewardDialog(SceneObject& root) {
     kit::Box(frame.body, "Gap", {0, AMOUNT_OVERHANG});
 
     const kit::Action collect = Bind(dialog, &CollectRewardDialog::OnCollectPressed);
-    dialog.revealRewardPanel = AddLoneButtonPanel(frame.body, "RevealPanel", "Whatever could it be?",
-        {.name = "RevealButton", .label = "Open!", .tone = kit::Tone::ORANGE, .onClick = Bind(dialog, &CollectRewardDialog::OnRevealRewardValuePressed)});
+    dialog.revealRewardPanel =
+        AddLoneButtonPanel(frame.body, "RevealPanel", "Whatever could it be?",
+                           {.name = "RevealButton",
+                            .label = "Open!",
+                            .tone = kit::Tone::ORANGE,
+                            .onClick = Bind(dialog, &CollectRewardDialog::OnRevealRewardValuePressed)});
     dialog.tapToCollectPanel = AddLoneButtonPanel(frame.body, "TapToCollectPanel", "It's all yours, partner!",
-        {.name = "CollectButton", .label = "Collect", .onClick = collect});
+                                                  {.name = "CollectButton", .label = "Collect", .onClick = collect});
     SceneObject& choice = AddButtonPanel(frame.body, "DoublePanel", "Take it now, or make it even better!");
     dialog.canDoubleCollectPanel = choice;
-    dialog.canDoubleCollectMultiplierText = AddChoice(choice, collect, Bind(dialog, &CollectRewardDialog::OnWatchAdPressed)).label;
+    dialog.canDoubleCollectMultiplierText =
+        AddChoice(choice, collect, Bind(dialog, &CollectRewardDialog::OnWatchAdPressed)).label;
 }
 
 void BuildOfflineEarningsDialog(SceneObject& root) {
     auto& dialog = root.Add<OfflineEarningsDialog>();
     SceneObject& body = kit::DialogFrame(root, {.title = "Welcome back!", .rays = true}).body;
 
-    const kit::ShowcaseParts showcase = kit::Showcase(body, {.art = "scenes/offline", .tone = kit::Tone::BLUE, .size = SHOWCASE_SIZE, .artSize = {420, 300}});
-    dialog.timeSinceLastPlayText = kit::Chip(showcase.object, {.name = "TimeAway", .icon = "icons/clock", .size = {230, 44}, .at = {135, -42}, .anchor = Anchor::TOP_LEFT}).label;
+    const kit::ShowcaseParts showcase = kit::Showcase(
+        body, {.art = "scenes/offline", .tone = kit::Tone::BLUE, .size = SHOWCASE_SIZE, .artSize = {420, 300}});
+    dialog.timeSinceLastPlayText = kit::Chip(showcase.object, {.name = "TimeAway",
+                                                               .icon = "icons/clock",
+                                                               .size = {230, 44},
+                                                               .at = {135, -42},
+                                                               .anchor = Anchor::TOP_LEFT})
+                                       .label;
     dialog.softEarnedText = kit::AmountPill(showcase.object, {.at = {0, 14}, .anchor = Anchor::BOTTOM}).label;
     kit::Box(body, "Gap", {0, AMOUNT_OVERHANG});
 
-    const kit::ButtonParts video = AddChoice(AddButtonPanel(body, "Choice", "Your hens kept laying while you were away."),
-                                             Bind(dialog, &OfflineEarningsDialog::OnCollectPressed), Bind(dialog, &OfflineEarningsDialog::OnWatchAdPressed));
+    const kit::ButtonParts video = AddChoice(
+        AddButtonPanel(body, "Choice", "Your hens kept laying while you were away."),
+        Bind(dialog, &OfflineEarningsDialog::OnCollectPressed), Bind(dialog, &OfflineEarningsDialog::OnWatchAdPressed));
     video.label.SetText("2X");
     dialog.doubleButton = video.face;
 }

@@ -1,6 +1,5 @@
 #include "ui/hud/LoadBar.h"
 
-
 #include "platform/device/Log.h"
 #include "platform/scene/SceneObject.h"
 

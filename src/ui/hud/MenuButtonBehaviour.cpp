@@ -1,6 +1,5 @@
 #include "ui/hud/MenuButtonBehaviour.h"
 
-
 #include "platform/animation/Animator.h"
 #include "platform/controls/Button.h"
 #include "platform/graphics/Image.h"

@@ -1,6 +1,5 @@
 #include "ui/hud/NotificationsMarkerBehaviour.h"
 
-
 #include "ui/audio/AudioController.h"
 
 namespace henvale {

@@ -1,6 +1,5 @@
 #include "ui/hud/ProfitMultiplierLabelBehaviour.h"
 
-
 #include "core/controller/Game.h"
 #include "farm/play/PlayView.h"
 #include "platform/graphics/Text.h"

@@ -1,6 +1,5 @@
 #include "ui/hud/SidePanel.h"
 
-
 #include "platform/animation/Animator.h"
 #include "platform/scene/CanvasGroup.h"
 #include "ui/hud/SlidingPanel.h"

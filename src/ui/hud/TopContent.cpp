@@ -1,6 +1,5 @@
 #include "ui/hud/TopContent.h"
 
-
 #include "core/controller/Game.h"
 #include "farm/play/UpgradesViewToggle.h"
 #include "farm/rooms/RoomBrowser.h"

@@ -1,6 +1,5 @@
 #include "ui/hud/VersionTextBehaviour.h"
 
-
 #include "platform/device/BuildSettings.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"

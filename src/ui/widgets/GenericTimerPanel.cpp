@@ -29,7 +29,8 @@ void GenericTimerPanel::StartTimer(std::string headerText, float duration, bool 
     StartTimer(std::move(headerText), duration, nullptr, hideTimerPanel, allowPause, std::move(logItemName));
 }
 
-void GenericTimerPanel::StartTimer(std::string headerText, float duration, bool hideTimerPanel, std::string logItemName) {
+void GenericTimerPanel::StartTimer(std::string headerText, float duration, bool hideTimerPanel,
+                                   std::string logItemName) {
     StartTimer(std::move(headerText), duration, nullptr, hideTimerPanel, false, std::move(logItemName));
 }
 
@@ -49,7 +50,8 @@ bool GenericTimerPanel::GameSpecificPauseCondition(bool pauseIfNotInGameView) co
 }
 
 void GenericTimerPanel::CountdownCooldownImage(float duration, float updateFreq) {
-    if (Image* image = fillableCooldownImage) image->fillAmount = std::max(0.0f, image->fillAmount - updateFreq / duration);
+    if (Image* image = fillableCooldownImage)
+        image->fillAmount = std::max(0.0f, image->fillAmount - updateFreq / duration);
 }
 
 Routine GenericTimerPanel::Countdown(float duration, std::string headerText, bool hideTimerPanel, bool allowPause) {
@@ -88,7 +90,8 @@ Routine GenericTimerPanel::Countdown(float duration, std::string headerText, boo
 void GenericTimerPanel::ShowTimeLeft(float seconds) {
     if (!timeLabel) return;
     const TimeSpan left = TimeSpan::FromSeconds(seconds);
-    timeLabel->SetText(useDigitalTimeFormat ? StringFormatUtility::DigitalTime(left) : StringFormatUtility::AnalogTime(left));
+    timeLabel->SetText(useDigitalTimeFormat ? StringFormatUtility::DigitalTime(left)
+                                            : StringFormatUtility::AnalogTime(left));
 }
 
 }  // namespace henvale

@@ -75,7 +75,11 @@ TEST(Abilities, TheProfitBoostSellsThePileBeforeItEnds) {
 }
 
 TEST(Abilities, InstantOnesCookMutateAndRoast) {
-    Driver game{Farm().WithRooms(2).WithHens(3).WithAbility(IdOf(Effect::OMELETTE), 2).WithAbility(IdOf(Effect::MUTATION), 2)
+    Driver game{Farm()
+                    .WithRooms(2)
+                    .WithHens(3)
+                    .WithAbility(IdOf(Effect::OMELETTE), 2)
+                    .WithAbility(IdOf(Effect::MUTATION), 2)
                     .WithAbility(IdOf(Effect::GOLDEN_ROAST))};
     game.Wait(0.3s);
     EXPECT_FALSE(CanPress(game, Effect::OMELETTE));
@@ -88,7 +92,8 @@ TEST(Abilities, InstantOnesCookMutateAndRoast) {
     Use(game, Effect::MUTATION);
     game.Wait(4s);
     EXPECT_TRUE(CanPress(game, Effect::MUTATION));
-    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(game.Slot(slot).isEmpty || !game.Slot(slot).item()->mutations.empty());
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_TRUE(game.Slot(slot).isEmpty || !game.Slot(slot).item()->mutations.empty());
 
     Use(game, Effect::GOLDEN_ROAST);
     game.Wait(3s);
@@ -118,7 +123,8 @@ TEST(Abilities, OneThatCannotTakeEffectKeepsItsChargeAndItsButton) {
                                              {Effect::GOLDEN_ROAST, Area::SINGLE_RANDOM_CHICKEN}};
     Driver game{Farm().WithHen(0).WithAbility(IdOf(Effect::HATCH_SPEED))};
     for (const auto& entry : cases) {
-        const EditedTable edited(game, Effect::HATCH_SPEED, [&](AbilityData& data) { std::tie(data.effect, data.effectArea) = entry; });
+        const EditedTable edited(game, Effect::HATCH_SPEED,
+                                 [&](AbilityData& data) { std::tie(data.effect, data.effectArea) = entry; });
         Use(game, Effect::HATCH_SPEED);
         EXPECT_EQ(Charges(game, Effect::HATCH_SPEED), 1);
         EXPECT_TRUE(CanPress(game, Effect::HATCH_SPEED));

@@ -79,8 +79,10 @@ TEST(NestAbilities, MutationsShowAndWorkAfterARestart) {
     game.Wait(0.3s);
 
     const ItemSlotBehaviour& nest = NestOf(game, 0);
-    EXPECT_FLOAT_EQ(nest.isc.CalculateStressAmount(0.1f, game.Slot(0)), calmStress / FactorOf(RELAXED)) << "a repeat adds nothing";
-    EXPECT_FLOAT_EQ(nest.currentSprite->chickSpriteRenderer->material.value, game.Slot(0).item()->type->hsvColor.value * 0.7f);
+    EXPECT_FLOAT_EQ(nest.isc.CalculateStressAmount(0.1f, game.Slot(0)), calmStress / FactorOf(RELAXED))
+        << "a repeat adds nothing";
+    EXPECT_FLOAT_EQ(nest.currentSprite->chickSpriteRenderer->material.value,
+                    game.Slot(0).item()->type->hsvColor.value * 0.7f);
     EXPECT_TRUE(game.Find("Nest0/Garland") && game.Find("Nest0/Nightcap") && !game.Find("Nest0/Feelers"));
 }
 

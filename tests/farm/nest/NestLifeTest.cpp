@@ -37,7 +37,8 @@ TEST(Nest, HensLayOnTimeInEveryUnlockedRoomAndResumeFromTheSave) {
     EXPECT_EQ(PileSize(), 8) << "the hen in the locked room lays nothing";
 
     game.Restart();
-    EXPECT_NEAR(game.WaitUntil([] { return PileSize() > 0; }), LaySeconds() - 3, 0.3) << "setting a hen up gives her a second's start, and two when she lays already";
+    EXPECT_NEAR(game.WaitUntil([] { return PileSize() > 0; }), LaySeconds() - 3, 0.3)
+        << "setting a hen up gives her a second's start, and two when she lays already";
 }
 
 TEST(Nest, ATapAnswersInItsOwnFrameAndThePoseEndsWithTheTouch) {
@@ -59,7 +60,8 @@ TEST(Nest, ATapAnswersInItsOwnFrameAndThePoseEndsWithTheTouch) {
 }
 
 TEST(Nest, ASleeperWakesAtTheThirdTapAndPaysOnce) {
-    Driver game{Farm().WithHen(0).With([](GameState& state) { state.rooms[0].itemSlots[0].item()->state.sleeping = true; })};
+    Driver game{
+        Farm().WithHen(0).With([](GameState& state) { state.rooms[0].itemSlots[0].item()->state.sleeping = true; })};
     game.Wait(LaySeconds() + 1);
     EXPECT_EQ(PileSize(), 0);
     EXPECT_EQ(EyesOf(game, "Nest0"), "hen/eyes_asleep");

@@ -25,8 +25,8 @@ TEST(SpecialEgg, TakesItsKindsInTurn) {
         float money;
         SpecialEggBehaviour::EggTypes kind;
         int saved;
-    } cases[] = {{-1, 500, MISSION, 1}, {1, 100, ABILITY_REWARD, 2}, {1, 99.9f, MISSION, 2},
-                 {2, 500, SOFT_REWARD, 0}, {0, 500, MISSION, 1}, {7, 500, SOFT_REWARD, 0}};
+    } cases[] = {{-1, 500, MISSION, 1},    {1, 100, ABILITY_REWARD, 2}, {1, 99.9f, MISSION, 2},
+                 {2, 500, SOFT_REWARD, 0}, {0, 500, MISSION, 1},        {7, 500, SOFT_REWARD, 0}};
     for (const auto& [last, money, kind, saved] : cases) {
         game.State().specialEggLastSpawnedIndex = last;
         game.State().softMoneyAmount.amount = money;

@@ -21,7 +21,8 @@ void OpenGift(Driver& game) {
 
 int LitStars(const Driver& game) {
     const auto& row = game.Get<TaskListDailyGiftBehavior>();
-    return static_cast<int>(std::ranges::count_if(row.dailyStars, [&](const auto& star) { return star->color == row.starDoneColor; }));
+    return static_cast<int>(
+        std::ranges::count_if(row.dailyStars, [&](const auto& star) { return star->color == row.starDoneColor; }));
 }
 
 TEST(DailyGift, EightDaysRunThroughTheCycleAcrossRestarts) {

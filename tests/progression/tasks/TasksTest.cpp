@@ -23,7 +23,8 @@ std::vector<TaskListItemBehavior*> Rows(const Driver& game) {
 }
 
 TEST(Tasks, CountsAreShortened) {
-    const std::pair<int, const char*> cases[] = {{999, "999"}, {1000, "1.0k"}, {999'999, "1,000.0k"}, {1'500'000, "1.5M"}, {2'000'000'000, "2.0B"}};
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {1000, "1.0k"}, {999'999, "1,000.0k"}, {1'500'000, "1.5M"}, {2'000'000'000, "2.0B"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(TaskManager::TaskIntegerFormat(count), text);
 }
 
@@ -69,7 +70,8 @@ TEST(Tasks, AnUnfinishedTaskPaysNothingAndTheOpenListLightsNoMarker) {
 }
 
 TEST(Tasks, AnEggCountsForItsColourButIsNotAChickenInItsRoom) {
-    Driver game{Farm().WithRooms(3).WithEgg(0, ChickType::RED).WithHen(5, ChickType::GOLDEN).WithHen(7, ChickType::RED, 2)};
+    Driver game{
+        Farm().WithRooms(3).WithEgg(0, ChickType::RED).WithHen(5, ChickType::GOLDEN).WithHen(7, ChickType::RED, 2)};
     const TaskManager& tasks = *TaskManager::Instance();
     const Room* barn = &game.State().rooms[0];
     EXPECT_EQ(tasks.CountChickens(), 3);

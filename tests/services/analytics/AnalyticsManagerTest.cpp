@@ -50,9 +50,9 @@ TEST_F(Analytics, ResourceEventsNameTheirSourceOrSink) {
         AnalyticsManager::LogGainSoftCurrencyEvent(5, "Generic");
         AnalyticsManager::LogBuyItemSlot(3, 40, "Green");
     };
-    EXPECT_THAT(Sent("game", trade),
-                ElementsAre("1 SoftCurrency 80 OfflineEarnings OfflineEarningsDoubled", "1 SoftCurrency 5 Reward Generic",
-                            "2 SoftCurrency 40 Slot Slot3", "1 GreenEgg 1 Buy BuyEgg"));
+    EXPECT_THAT(Sent("game", trade), ElementsAre("1 SoftCurrency 80 OfflineEarnings OfflineEarningsDoubled",
+                                                 "1 SoftCurrency 5 Reward Generic", "2 SoftCurrency 40 Slot Slot3",
+                                                 "1 GreenEgg 1 Buy BuyEgg"));
 }
 
 TEST_F(Analytics, ARoomBoughtAfterAResetIsValuedWithTheCount) {
@@ -65,12 +65,12 @@ TEST_F(Analytics, ARoomBoughtAfterAResetIsValuedWithTheCount) {
 TEST_F(Analytics, AResetLeavesCheatedCoinsOut) {
     game.State().hasUsedDevCheat = true;
     game.State().statistics.devSoftMoneyAddedSinceLastPrestige = 900;
-    EXPECT_THAT(Sent("game", [] { AnalyticsManager::LogPrestigeReset(1, false, 1000, 12, {}); }),
-                ElementsAre("2 SoftCurrency 100 PrestigeReset ResetNumber1",
-                            "2 Ability 2 PrestigeReset " + ItemDatabase::Get().abilityTypes[0].title,
-                            "1 PrestigeCurrency 12 PrestigeReset ResetNumber1",
-                            "Progress:Prestige:PrestigeResetPlayTime 59", "Progress:Prestige:NumberOfResets 1",
-                            "Progress:Prestige:BoostUsed:false"));
+    EXPECT_THAT(
+        Sent("game", [] { AnalyticsManager::LogPrestigeReset(1, false, 1000, 12, {}); }),
+        ElementsAre("2 SoftCurrency 100 PrestigeReset ResetNumber1",
+                    "2 Ability 2 PrestigeReset " + ItemDatabase::Get().abilityTypes[0].title,
+                    "1 PrestigeCurrency 12 PrestigeReset ResetNumber1", "Progress:Prestige:PrestigeResetPlayTime 59",
+                    "Progress:Prestige:NumberOfResets 1", "Progress:Prestige:BoostUsed:false"));
 }
 
 TEST_F(Analytics, OnlyAnUnbeatenMissionLevelCountsAsProgression) {

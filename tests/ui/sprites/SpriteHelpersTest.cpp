@@ -19,7 +19,8 @@ protected:
 
 TEST_F(SpriteHelpers, DarkeningStopsAtTheTailAndDoesNotCompound) {
     auto& colored = root.Add<ColoredSpriteBehaviour>();
-    for (const char* name : {"body", "tail", "wing"}) colored.coloredSprites.emplace_back(root.AddChild(name).Add<Image>());
+    for (const char* name : {"body", "tail", "wing"})
+        colored.coloredSprites.emplace_back(root.AddChild(name).Add<Image>());
     colored.SetHSVColor({90, 0.5f, 0.8f, 0.1f});
     colored.ChangeColorValue(0.4f);
 
