@@ -211,11 +211,11 @@ float ItemSlotBehaviour::Step() {
     // Only a hen whose type could not be repaired is without a sprite.
     if (ChickItem* chick = Chick()) return currentSprite ? StepChicken(*chick) : STEP_SECONDS;
 
-    if (!exploded) return spawnPlusButtonDelay;
-    const auto stillToWait = static_cast<float>(explosionTime + spawnPlusButtonDelay - Time::Now());
-    if (stillToWait > 0) return stillToWait;
-    exploded = false;
-    UpdateUI(false);
+    // The step after an explosion comes a moment later, so the plus button comes back a little after the delay.
+    if (exploded && Time::Now() - explosionTime >= spawnPlusButtonDelay) {
+        exploded = false;
+        UpdateUI(false);
+    }
     return spawnPlusButtonDelay;
 }
 

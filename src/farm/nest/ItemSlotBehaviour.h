@@ -96,8 +96,10 @@ public:
     const AudioEventData* explodeOnHoldStartSound = nullptr;
     /// Lies over the stress bar's fill, and shows more the fuller it is.
     Handle<Image> stressBarAlarm;
-    bool nextRoastGuaranteeGolden = false;
 
+    /// Whether her next roast is sure to be golden.
+    bool NextRoastGuaranteeGolden() const { return _nextRoastGuaranteeGolden; }
+    void SetNextRoastGuaranteeGolden(bool value) { _nextRoastGuaranteeGolden = value; }
     bool IsReadyToGoBoom() const { return chickenGoBoomChickenReadyToExplode; }
 
     // Controls and purchases (NestControls.cpp)
@@ -244,6 +246,7 @@ private:
     float explodeOnHoldStartStress = 0;
     bool chickenGoBoomChickenReadyToExplode = false;
     bool _turningToGoldenRoast = false;
+    bool _nextRoastGuaranteeGolden = false;
 
     bool _showingLock = false;
     bool _upgradeControlsVisible = false;

@@ -148,7 +148,7 @@ void ItemSlotBehaviour::Mutate(int mutationId) {
         mutation = mutations->FetchMutationData(HARMLESS_MUTATION_ID);
     }
     if (mutation) {
-        if (stress >= 1 && Random::Value() <= mutation->goldenRoastChance) nextRoastGuaranteeGolden = true;
+        if (stress >= 1 && Random::Value() <= mutation->goldenRoastChance) SetNextRoastGuaranteeGolden(true);
         chick->AddMutation(mutation->databaseId);
         AnnounceMutation(*mutation);
     }

@@ -59,7 +59,7 @@ void ItemSlotBehaviour::OnFullStress() {
         currentSprite->ActivateChickenReadyToGoBoomParticles(true);
         chickenGoBoomChickenReadyToExplode = true;
     } else if (const PlayView* playView = PlayView::Instance(); playView && playView->AllowChickenExplosions()) {
-        Explode(std::exchange(nextRoastGuaranteeGolden, false), false);
+        Explode(std::exchange(_nextRoastGuaranteeGolden, false), false);
     }
 }
 
@@ -92,11 +92,11 @@ void ItemSlotBehaviour::PlayExplodeOnHoldSFX() {
 void ItemSlotBehaviour::AbilityGoldenRoastEffect() {
     if (_turningToGoldenRoast) return;
     _turningToGoldenRoast = true;
-    nextRoastGuaranteeGolden = true;
+    _nextRoastGuaranteeGolden = true;
 }
 
 void ItemSlotBehaviour::Explode(bool guaranteeGoldenRoast, bool quietExplosionSound) {
-    const ChickItem* chick = Chick();
+    ChickItem* chick = Chick();
     if (!chick) return;
     const ChickData* type = chick->type;
 
@@ -104,6 +104,7 @@ void ItemSlotBehaviour::Explode(bool guaranteeGoldenRoast, bool quietExplosionSo
     SetProcessing(false);
     exploded = true;
     explosionTime = Time::Now();
+    chick->state.stressProgress = 0;
     if (PlayView* playView = PlayView::Instance(); playView && type) {
         playView->SpawnRoast(*type, Object(), roomIndex, "", guaranteeGoldenRoast);
     }

@@ -5,6 +5,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Image.h"
+#include "platform/scene/SceneObject.h"
+#include "progression/missions/StartMissionDialog.h"
 #include "progression/missions/TempMissionOverlayDuckHunt.h"
 
 namespace henvale {
@@ -102,6 +104,55 @@ TEST(Nest, TheLayTimerStandsStillDuringAMission) {
     game.Wait(0.2s);
     EXPECT_EQ(PileSize(), 0);
     EXPECT_NEAR(HenOf(game, 0).hatchProgress, progress, 0.06f);
+}
+
+TEST(Nest, NoNestLaysBehindTheMissionDialogButADueSleepComesRightAfter) {
+    Driver game{Farm().WithHen(0).WithHen(1)};
+    game.Wait(1s);
+    const float awake = NestOf(game, 1).isc.CalculateSleepTimer(game.Slot(1));
+    StartMissionDialog::SetItem(&Game::Items().tempMissions.at(0));
+    StartMissionDialog::Show();
+    game.Wait(awake + 1);
+    EXPECT_EQ(PileSize(), 0);
+    EXPECT_FALSE(HenOf(game, 1).sleeping);
+
+    game.Back();
+    game.Frames(5);
+    EXPECT_FALSE(StartMissionDialog::IsOpen());
+    EXPECT_TRUE(HenOf(game, 1).sleeping);
+}
+
+TEST(Nest, AnEggLaidWhileThePlayScreenIsHiddenStartsAtTheOriginUntilTheNestIsSeenLaying) {
+    Driver game{Farm().WithHen(0)};
+    const auto latestEgg = [] { return (*PlayView::physEggs).back()->Object().WorldPosition(); };
+    PlayView::Instance()->MakeVisible(false);
+    game.WaitUntil([] { return PileSize() == 1; });
+    EXPECT_NEAR(latestEgg().x, 0, 0.1f);
+
+    PlayView::Instance()->MakeVisible(true);
+    game.WaitUntil([] { return PileSize() == 2; });
+    const Vec2 nest = game.Get("Nest0").WorldPosition();
+    EXPECT_NEAR(latestEgg().x, nest.x, 0.1f);
+}
+
+TEST(Nest, AfterHerLastTapSheCalmsSlowlyThenFast) {
+    Driver game{Farm().WithHen(0)};
+    game.Wait(1s);
+    for (int i = 0; i < 30; ++i) {
+        game.Tap("Nest0");
+        game.Frames(2);
+    }
+    // The stress lost per second over a window that lies wholly within one phase.
+    const auto rateOver = [&](double seconds) {
+        const float before = HenOf(game, 0).stressProgress;
+        game.Wait(seconds);
+        return (before - HenOf(game, 0).stressProgress) / static_cast<float>(seconds);
+    };
+    game.Wait(0.2s);
+    EXPECT_NEAR(rateOver(1), ItemSlotCalculations::NORMAL_STRESS_DECREASE_FACTOR, 0.005f);
+    game.Wait(0.5s);
+    EXPECT_NEAR(rateOver(0.2), ItemSlotCalculations::CalculateNoTapStressDecreaseAmount(), 0.05f);
+    EXPECT_GT(HenOf(game, 0).stressProgress, 0);
 }
 
 TEST(Nest, ManagersAndSuperTapsAddNoStress) {
