@@ -38,9 +38,11 @@ TEST(Nest, HensLayOnTimeInEveryUnlockedRoomAndResumeFromTheSave) {
     game.Wait(LaySeconds() * 4);
     EXPECT_EQ(PileSize(), 8) << "the hen in the locked room lays nothing";
 
+    const int taps = game.State().statistics.lifetimeTaps;
     game.Restart();
     EXPECT_NEAR(game.WaitUntil([] { return PileSize() > 0; }), LaySeconds() - 3, 0.3)
         << "setting a hen up gives her a second's start, and two when she lays already";
+    EXPECT_EQ(game.State().statistics.lifetimeTaps, taps + 3 * 2) << "both of each hen's set-up taps count";
 }
 
 TEST(Nest, ATapAnswersInItsOwnFrameAndThePoseEndsWithTheTouch) {
