@@ -133,7 +133,10 @@ TEST(Abilities, OneThatCannotTakeEffectKeepsItsChargeAndItsButton) {
 }
 
 TEST(Abilities, ADrawWithNothingToGiveGivesNothing) {
-    Driver game{Farm().WithHen(0).WithAbility(IdOf(Effect::RANDOM))};
+    // The next special egg is a red one, which holds a drawn ability.
+    Driver game{Farm().WithHen(0).WithMoney(100).WithAbility(IdOf(Effect::RANDOM)).With([](GameState& state) {
+        state.specialEggLastSpawnedIndex = 1;
+    })};
     ItemDatabase table = ItemDatabase::Get();
     for (AbilityData& ability : table.abilityTypes) ability.allowAsRandomResult = false;
     AbilityManager::Instance()->SetupLoadedGame(game.Controller().gameState, &table);
@@ -142,6 +145,15 @@ TEST(Abilities, ADrawWithNothingToGiveGivesNothing) {
     EXPECT_EQ(Charges(game, Effect::RANDOM), 1);
     EXPECT_TRUE(CanPress(game, Effect::RANDOM));
     EXPECT_EQ(GameEconomy::BasicAbilityReward(1), nullptr);
+
+    game.Controller().economy.specialEggSpawnDelay = 2;
+    game.WaitFor("#SpecialEggButton");
+    game.Wait(0.4s);
+    game.Tap("#SpecialEggButton");
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsOpen("CollectRewardDialog"));
+    EXPECT_FALSE(game.IsVisible("#SpecialEggButton"));
+    EXPECT_EQ(Charges(game, Effect::RANDOM), 1);
 }
 
 TEST(Abilities, AnAllRoomsOneReachesTheOtherRoomsOwnNests) {

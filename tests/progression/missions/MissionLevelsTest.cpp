@@ -97,6 +97,8 @@ TEST(StartMissionDialog, DismissingItFreesTheRoomButtons) {
     EXPECT_TRUE(*PlayView::disableRoomAndUpgradeButtons);
     game.Back();
     game.Wait(0.5s);
+    game.Tap("UpgradesViewToggle");
+    EXPECT_TRUE(*PlayView::_upgradesViewVisible);
     game.Tap("NextRoomButton");
     EXPECT_EQ(game.Controller().RoomIndex(), 1);
 }
