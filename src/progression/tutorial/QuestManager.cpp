@@ -125,8 +125,10 @@ Routine QuestManager::DelayNextTutorialStep(int index, bool calledOnStartup) {
         ClearRunningFlags();
         co_return;
     }
-    if (index > 0) {
-        // A touch that slipped through between two steps could undo what the next one builds on.
+    // A touch that slipped through before the step shows could undo what it builds on, or open a dialog over its
+    // target. That goes for a line's first step as much as for the steps between. The overlay is not made yet when
+    // the game scene starts its first line, and then no touch can come.
+    if (tutorialStepOverlay) {
         tutorialStepOverlay->Show();
         tutorialStepOverlay->tapArea->SetActive(false);
     }

@@ -50,7 +50,7 @@ TEST(FirstTutorial, RunsWithoutMusicGivesAFreeHenAndPaysItsReward) {
 }
 
 TEST(NewEggTutorial, CanBeFinishedWhateverASecondFingerPressedAsItBegan) {
-    for (const char* control : {"UpgradesViewToggle", "Room1"}) {
+    for (const char* control : {"UpgradesViewToggle", "Room1", "AdBoostPanel"}) {
         SCOPED_TRACE(control);
         Driver game{FarmYetToLearn(QuestLine::NEW_EGG).WithRooms(2).WithNestLevel(4, 24).WithMoney(1e6f)};
         game.Wait(2s);
