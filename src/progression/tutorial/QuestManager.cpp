@@ -128,10 +128,7 @@ Routine QuestManager::DelayNextTutorialStep(int index, bool calledOnStartup) {
     // A touch that slipped through before the step shows could undo what it builds on, or open a dialog over its
     // target. That goes for a line's first step as much as for the steps between. The overlay is not made yet when
     // the game scene starts its first line, and then no touch can come.
-    if (tutorialStepOverlay) {
-        tutorialStepOverlay->Show();
-        tutorialStepOverlay->tapArea->SetActive(false);
-    }
+    if (tutorialStepOverlay) tutorialStepOverlay->ShowBlockingOnly();
     co_await NextFrame();
     tutorialStepOverlay->Show();
     tutorialStepOverlay->SetItem(step);

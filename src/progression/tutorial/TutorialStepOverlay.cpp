@@ -86,6 +86,13 @@ void TutorialStepOverlay::Show() {
     _isOpen = true;
 }
 
+void TutorialStepOverlay::ShowBlockingOnly() {
+    Show();
+    tapArea->SetActive(false);
+    characterObject->SetActive(false);
+    handPointer->SetTarget(nullptr);
+}
+
 void TutorialStepOverlay::Hide() {
     ReleaseHeldObject();
     ResumeTimers();

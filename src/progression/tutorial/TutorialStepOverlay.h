@@ -34,6 +34,8 @@ public:
     static void ClearOpenFlag() { _isOpen = false; }
 
     void Show();
+    /// Shown but empty: it takes every touch, and shows nothing until a step is set.
+    void ShowBlockingOnly();
     void Hide();
     void SetItem(const QuestData* data);
 

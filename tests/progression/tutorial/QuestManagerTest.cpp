@@ -111,6 +111,16 @@ TEST(TutorialOverlay, TakesOnlyTapsOnTheTargetAndNoneAtFirst) {
     EXPECT_TRUE(game.IsOpen("TasksDialog"));
 }
 
+TEST(TutorialOverlay, TakesEveryTouchBeforeALinesFirstStepButShowsNothingUntilThen) {
+    Driver game{Farm().WithHens(3)};
+    Forget(QuestLine::SHOP);
+    Quests().StartShopTutorial();
+    EXPECT_EQ(InputRouter::PressTargetAt(game.PointOf("ShopButton")), nullptr);
+    EXPECT_FALSE(Pupil::Overlay().characterObject->IsActive()) << "an empty speech box would flash for a frame";
+    Pupil::AwaitStep(game);
+    EXPECT_TRUE(Pupil::Overlay().characterObject->IsActive());
+}
+
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
     Driver game{Farm().WithHens(1)};
     for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
