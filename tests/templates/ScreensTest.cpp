@@ -16,6 +16,7 @@
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
 #include "services/ads/LoadDialog.h"
+#include "support/Developer.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
 #include "ui/dialogs/DisabledDialog.h"
@@ -110,10 +111,6 @@ void ShowEveryOffer(Driver& game) {
     game.Wait(0.5);
 }
 
-void RevealDeveloperButton(Driver& game) {
-    for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
-}
-
 struct Route {
     const char* name;
     /// What must be in sight at the end.
@@ -160,7 +157,7 @@ const Route ROUTES[] = {
     {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
     {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
     {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
-    {"Developer", "ResetGameButton", {Tap("MenuButton"), RevealDeveloperButton, Tap("DeveloperButton")}},
+    {"Developer", "ResetGameButton", {Tap("MenuButton"), EnterDeveloperMenu}},
     {"Prestige", "Held", {Tap("MenuButton"), Tap("PrestigeButton")}},
     {"PrestigeStart", "WatchAdButton", {Show<PrestigeStartDialog>}},
     {"Rate", "SubmitButton", {Show<RateAppDialog>}},
