@@ -16,7 +16,10 @@
 namespace henvale {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 template <class Row>
 Row& NthRow(Driver& game, int index) {
@@ -37,6 +40,47 @@ TEST(Upgrades, AFarmUpgradeIsBoughtUpToItsTopLevelAndNoFurther) {
     EXPECT_FALSE(row.upgradeButton->interactable);
     row.OnPurchasePressed();
     EXPECT_EQ(game.State().upgrades.at(0).currentLevel, 60);
+}
+
+TEST(Upgrades, ASaveFromALongerTableKeepsEveryLevelAndItem) {
+    const int rows = Count(ItemDatabase::Get().upgradeTypes);
+    constexpr int FAR_PAST_THE_TOP = 250;
+    Driver game{Farm().WithHens(9).With([&](GameState& state) {
+        for (UpgradeItem& upgrade : state.upgrades) upgrade.currentLevel = FAR_PAST_THE_TOP;
+        state.upgrades.at(2).upgradeDataIndex = 7;
+        UpgradeItem retired;
+        retired.upgradeDataIndex = rows;
+        retired.currentLevel = 3;
+        state.upgrades.push_back(retired);
+    })};
+    EXPECT_TRUE(
+        game.Logged("ERROR: GameController.ValidateUpgradeItems UpgradeItem has an invalid index: 7. Setting "
+                    "index to 2"));
+    EXPECT_TRUE(game.Logged("ERROR GameController.SetUpgradeData UpgradeItem has invalid upgradeDataIndex: " +
+                            std::to_string(rows)));
+
+    // Every use of the levels is safe: the hens are tapped and lay, and the dialog shows each row at its top.
+    for (int tap = 0; tap < 40; ++tap) {
+        game.Tap("Nest" + std::to_string(tap % 9));
+        game.Wait(0.1s);
+    }
+    game.Wait(30s);
+    TapAndSettle(game, "UpgradesButton");
+    const auto shown = game.Get("UpgradesDialog").GetAllInChildren<UpgradeListItemBehaviour>();
+    ASSERT_EQ(Count(shown), rows);
+    for (const UpgradeListItemBehaviour* row : shown) {
+        EXPECT_FALSE(row->upgradeButton->interactable);
+        EXPECT_EQ(game.TextOf(row->itemLevelPanel), "LEVEL " + std::to_string(FAR_PAST_THE_TOP));
+    }
+
+    game.Restart();
+    ASSERT_EQ(Count(game.State().upgrades), rows + 1);
+    for (int i = 0; i < rows; ++i) {
+        EXPECT_EQ(game.State().upgrades[i].currentLevel, FAR_PAST_THE_TOP);
+        EXPECT_EQ(game.State().upgrades[i].upgradeDataIndex, i);
+    }
+    EXPECT_EQ(game.State().upgrades.back().currentLevel, 3);
+    EXPECT_THAT(game.Errors(), Each(AnyOf(HasSubstr("ValidateUpgradeItems"), HasSubstr("SetUpgradeData"))));
 }
 
 TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
