@@ -205,7 +205,7 @@ void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
 Text& AddAnnouncement(SceneObject& object, Color color) {
     object.SetSortingLayer(Layers::FOREGROUND_TOP);
     object.SetSortingOrder(1);
-    auto& text = object.Add<Text>();
+    auto& text = kit::Floating(object.Add<Text>());
     text.color = color;
     text.shrinkToFit = false;
     text.lineSpacing = 0.85f;

@@ -23,7 +23,8 @@ void BuildAbilityText(SceneObject& root) {
     const float toMiddle = (kit::Zone::SIDE_COLUMN - Screen::DESIGN_SIZE.x) / 2;
     auto& effect = root.Add<AnimateTextSmallToLarge>();
     effect.FONT_SIZE_INCREMENT = 2;
-    effect.textToAnimate = kit::Label(root, {.style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}});
+    effect.textToAnimate = kit::Floating(
+        kit::Label(root, {.name = "AbilityName", .style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}}));
     kit::Emitter(root, "Stars", kit::Particles::Stars(10));
 }
 
