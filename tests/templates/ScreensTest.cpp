@@ -240,15 +240,15 @@ bool Floats(const Text& text) {
     return milestone && milestone->newEggUnlockedText.Get() == &text;
 }
 
-/// It must read over whatever room, hen or egg is behind it, and no hen or egg may come in front of it.
+/// It must read over whatever room, hen or egg is behind it, and nothing of the farm or its columns may cover it.
 void CheckFloatingText(const DrawItem& item, const Text& text, std::vector<std::string>& flaws) {
     const std::vector<std::string> layers = Layers::All();
-    const auto farmTop = std::ranges::find(layers, Layers::FOREGROUND) - layers.begin();
+    const auto hud = std::ranges::find(layers, Layers::HUD) - layers.begin();
     const std::string name = fmt::format("{} \"{}\"", Describe(text.Object()), text.PlainText());
     if (!text.outlined || text.outlineWidth < FLOATING_OUTLINE || text.shadowDrop < FLOATING_DROP) {
         flaws.push_back(name + " floats without a heavy outline and shadow");
     }
-    if (item.layer <= farmTop) flaws.push_back(name + " floats among the hens and eggs");
+    if (item.layer < hud || (item.layer == hud && item.order <= 0)) flaws.push_back(name + " floats under the farm");
 }
 
 void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
