@@ -151,6 +151,21 @@ TEST(QuestManager, ANewSceneStartsWithNoFlagOfTheOld) {
     EXPECT_TRUE(PlayView::IsOnTop());
 }
 
+TEST(QuestManager, ALineGoesOnThroughAPrestigeReset) {
+    // Nothing starts this line again on a new farm, which has no kitchen.
+    const auto game = ComeToLine(LineCases()[QuestLine::KITCHEN_SPECIAL_READY]);
+    Pupil::DoStep(*game);
+    const QuestData& second = TutorialTable::Get().lines[QuestLine::KITCHEN_SPECIAL_READY].at(1);
+    ASSERT_EQ(&Pupil::AwaitStep(*game), &second);
+
+    // The row says nothing of the start-up, and so the step may be shown again.
+    game->Controller().StartPrestigeReset(false);
+    game->Wait(1s);
+    EXPECT_EQ(&Pupil::AwaitStep(*game), &second);
+    Pupil::FinishLine(*game);
+    EXPECT_TRUE(game->State().kitchenSpecialReadyTutorial);
+}
+
 TEST(QuestManager, ATapThatStartsAnotherLineCountsOnlyForItsOwn) {
     // The nest line's second step buys the level that wins a star.
     Driver game{FarmYetToLearn(QuestLine::NEST_UPGRADES).WithNestLevel(0, 24)};
