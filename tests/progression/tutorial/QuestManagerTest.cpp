@@ -121,6 +121,21 @@ TEST(TutorialOverlay, TakesEveryTouchBeforeALinesFirstStepButShowsNothingUntilTh
     EXPECT_TRUE(Pupil::Overlay().characterObject->IsActive());
 }
 
+TEST(TutorialOverlay, AStepThatOnlyShowsItsTargetPassesOnATapThatLandsOnIt) {
+    for (const bool onTarget : {true, false}) {
+        SCOPED_TRACE(onTarget ? "on the target" : "elsewhere");
+        const auto game = ComeToLine(LineCases()[QuestLine::PRESTIGE]);
+        while (!Pupil::AwaitStep(*game).showOnly) Pupil::DoStep(*game);
+        ASSERT_EQ(Pupil::Overlay().ClickableObject(), &game->Get("ResetButton"));
+
+        game->Tap(game->PointOf(onTarget ? "ResetButton" : "SpeechBox"));
+        EXPECT_TRUE(game->State().prestigeTutorialComplete);
+        game->Wait(1s);
+        EXPECT_EQ(game->State().statistics.lifetimePrestigeResetsUsed, onTarget ? 1 : 0);
+        EXPECT_EQ(game->IsOpen("PrestigeInfoDialog"), !onTarget);
+    }
+}
+
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
     Driver game{Farm().WithHens(1)};
     for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
