@@ -34,7 +34,6 @@
 #include "ui/dialogs/StatsDialog.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/shop/IAPCollectDialog.h"
-#include "ui/shop/PurchaseSheet.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/upgrades/UpgradesDialog.h"
 #include "ui/views/ViewManager.h"
@@ -64,7 +63,6 @@ void RegisterViews(ViewManager& views) {
     views.Register<ShopDialog>(BuildShopDialog);
     views.Register<GoToShopPopupDialog>(BuildGoToShopPopupDialog);
     views.Register<IAPCollectDialog>(BuildIAPCollectDialog);
-    views.Register<PurchaseSheet>(BuildPurchaseSheet);
     views.Register<UpgradesDialog>(BuildUpgradesDialog);
     views.Register<AdBoostStartDialog>(BuildAdBoostStartDialog);
     views.Register<TimedGiftDialog>(BuildTimedGiftDialog);
