@@ -37,6 +37,11 @@ void PurchaseSheet::Update() {
     if (Input::BackPressed()) OnCancelPressed();
 }
 
+// The tutorial may free the back key as its step ends under the sheet.
+void PurchaseSheet::LateUpdate() {
+    if (!Object().IsBeingDestroyed()) TakeBackKey(true);
+}
+
 void PurchaseSheet::Close(bool confirmed) {
     if (Object().IsBeingDestroyed()) return;
     PlaySound(closeSound);

@@ -34,6 +34,7 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void Close(bool confirmed);

@@ -136,6 +136,21 @@ TEST(TutorialOverlay, AStepThatOnlyShowsItsTargetPassesOnATapThatLandsOnIt) {
     }
 }
 
+TEST(TutorialOverlay, AShownBuyButtonOpensTheCheckoutAndTheBackKeyThenCancelsOnlyThat) {
+    const auto game = ComeToLine(LineCases()[QuestLine::EGG_COOKER]);
+    Pupil::AwaitStep(*game);
+    game->Tap(game->PointOf("EggCookerRow/BuyButton"));
+    game->Wait(0.5s);
+    ASSERT_TRUE(game->Sees("No money is charged."));
+    EXPECT_TRUE(game->State().eggCookerTutorialComplete);
+
+    game->Back();
+    game->Wait(0.5s);
+    EXPECT_FALSE(game->Find("PurchaseSheet"));
+    EXPECT_THAT(game->Views(), testing::ElementsAre("PlayView", "ShopDialog"));
+    EXPECT_FALSE(game->State().iapSaveData->IsEggCookerLevel1Purchased());
+}
+
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
     Driver game{Farm().WithHens(1)};
     for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
