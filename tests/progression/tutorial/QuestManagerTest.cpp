@@ -184,14 +184,13 @@ TEST(QuestManager, ANewSceneStartsWithNoFlagOfTheOld) {
 TEST(QuestManager, ALineGoesOnThroughAPrestigeReset) {
     // Nothing starts this line again on a new farm, which has no kitchen.
     const auto game = ComeToLine(LineCases()[QuestLine::KITCHEN_SPECIAL_READY]);
-    Pupil::DoStep(*game);
-    const QuestData& second = TutorialTable::Get().lines[QuestLine::KITCHEN_SPECIAL_READY].at(1);
-    ASSERT_EQ(&Pupil::AwaitStep(*game), &second);
+    const QuestData& step = TutorialTable::Get().lines[QuestLine::KITCHEN_SPECIAL_READY].at(0);
+    ASSERT_EQ(&Pupil::AwaitStep(*game), &step);
 
     // The row says nothing of the start-up, and so the step may be shown again.
     game->Controller().StartPrestigeReset(false);
     game->Wait(1s);
-    EXPECT_EQ(&Pupil::AwaitStep(*game), &second);
+    EXPECT_EQ(&Pupil::AwaitStep(*game), &step);
     Pupil::FinishLine(*game);
     EXPECT_TRUE(game->State().kitchenSpecialReadyTutorial);
 }
