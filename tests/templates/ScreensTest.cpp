@@ -134,6 +134,14 @@ void StillLearning(GameState& state) {
     state.reachedFirstRoomPurchase = state.upgradeBuyButtonEggPurchased = false;
 }
 
+/// Has bought a new egg but no room yet, so the goal is the Kitchen.
+void SavingForTheKitchen(GameState& state) {
+    state.reachedFirstRoomPurchase = false;
+    Room& kitchen = state.rooms.at(1);
+    kitchen.unlocked = false;
+    kitchen.roomManagerIndex = Room::NO_MANAGER;
+}
+
 void PrintTo(const Route& route, std::ostream* out) {
     *out << route.name;
 }
@@ -192,7 +200,8 @@ const Route ROUTES[] = {
     {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
-    {"GoalNewRoom", "SellAllButton", {Wait(2)}, StillLearning},
+    {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
+    {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
     {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
 };
 // clang-format on
