@@ -18,8 +18,12 @@
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
+#include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialSpotlight.h"
+#include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
 #include "support/Developer.h"
+#include "support/Pupil.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
 #include "ui/Layers.h"
@@ -29,6 +33,7 @@
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
 namespace {
@@ -148,7 +153,22 @@ struct Route {
     /// What must be in sight at the end.
     const char* goal;
     std::vector<Step> steps;
+    /// Changes both farms before the game starts.
+    void (*arrange)(GameState&) = nullptr;
 };
+
+/// Has yet to buy a room and a new egg, so the goal tooltip still guides.
+void StillLearning(GameState& state) {
+    state.reachedFirstRoomPurchase = state.upgradeBuyButtonEggPurchased = false;
+}
+
+/// Has bought a new egg but no room yet, so the goal is the Kitchen.
+void SavingForTheKitchen(GameState& state) {
+    state.reachedFirstRoomPurchase = false;
+    Room& kitchen = state.rooms.at(1);
+    kitchen.unlocked = false;
+    kitchen.roomManagerIndex = Room::NO_MANAGER;
+}
 
 void PrintTo(const Route& route, std::ostream* out) {
     *out << route.name;
@@ -211,6 +231,9 @@ const Route ROUTES[] = {
     {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
+    {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
+    {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
+    {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
 };
 // clang-format on
 
@@ -257,9 +280,104 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
 }
 
 /// Takes in the rows that a list has scrolled out of view as well.
+/// The dialog over the play screen, if there is one.
+const SceneObject* DialogOnTop() {
+    const ViewManager* views = ViewManager::Instance();
+    return views && views->CurrentViewCount() > 1 && views->TopView() ? &views->TopView()->Object() : nullptr;
+}
+
+/// The topmost title of the dialog on top.
+std::optional<Rect> DialogTitle(const std::vector<DrawItem>& items) {
+    const SceneObject* dialog = DialogOnTop();
+    std::optional<Rect> title;
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!dialog || object.name != "Title" || !object.IsWithin(*dialog) || !dynamic_cast<const Text*>(item.graphic))
+            continue;
+        if (const Rect rect = object.ScreenRect(); !title || rect.max.y > title->max.y) title = rect;
+    }
+    return title;
+}
+
+bool IsReadable(const DrawItem& item) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    return text && item.alpha * text->color.a > 0.5f && text->PlainText().find_first_not_of(' ') != std::string::npos;
+}
+
+/// The goal's words are never missing, and never lie over a dialog's title or the room icons.
+void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const SceneObject* header = Scene::Find("GoalHeader");
+    if (!header || !header->IsActive()) return;
+    const auto shown = std::ranges::find_if(
+        items, [&](const DrawItem& item) { return item.graphic->Object().IsWithin(*header) && item.alpha > 0.5f; });
+    if (shown == items.end()) return;
+    const Text& goal = *header->GetInChildren<Text>();
+    if (goal.PlainText().find_first_not_of(' ') == std::string::npos) flaws.push_back("the goal tooltip is empty");
+    const Rect rect = header->ScreenRect();
+    if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
+        flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
+    }
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
+        if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
+            flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
+        }
+    }
+}
+
+/// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
+/// it, the coin counter and the title of the dialog that the step is about.
+void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const QuestManager* quests = QuestManager::Instance();
+    const TutorialStepOverlay* overlay = quests ? quests->Overlay() : nullptr;
+    if (!overlay || !overlay->Item() || !overlay->tapArea->IsActive()) return;
+    const SceneObject* target = overlay->ClickableObject();
+
+    const auto spotlight = std::ranges::find_if(
+        items, [](const DrawItem& item) { return dynamic_cast<const TutorialSpotlight*>(item.graphic); });
+    if (spotlight == items.end()) return flaws.push_back("the lesson has no dimmer");
+    if (const float opacity = static_cast<const TutorialSpotlight*>(spotlight->graphic)->Opacity();
+        opacity + 0.02f < kit::Palette::DIMMER.a) {
+        flaws.push_back(fmt::format("the dimmer hides only {:.2f} of the farm", opacity));
+    }
+    const std::vector<std::string> layers = Layers::All();
+    const auto effects = static_cast<int>(std::ranges::find(layers, Layers::TOP) - layers.begin());
+    for (auto item = spotlight + 1; item != items.end(); ++item) {
+        const SceneObject& object = item->graphic->Object();
+        if (object.IsWithin(overlay->Object()) || (target && object.IsWithin(*target)) || item->layer == effects)
+            continue;
+        if (item->alpha * item->graphic->color.a > 0.05f) flaws.push_back(Describe(object) + " shows above the dimmer");
+    }
+
+    std::vector<std::pair<std::string, Rect>> subjects;
+    Rect targetRect;
+    if (target) subjects.emplace_back("the target", targetRect = target->ScreenRect());
+    if (const auto title = DialogTitle(items)) subjects.emplace_back("the dialog's title", *title);
+    const SceneObject* dialog = DialogOnTop();
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!IsReadable(item) || object.IsWithin(overlay->Object()) || (dialog && !object.IsWithin(*dialog))) continue;
+        const Rect rect = object.ScreenRect().Intersection(item.clip);
+        const bool beside = target && !rect.IsEmpty() && rect.max.y > targetRect.min.y && rect.min.y < targetRect.max.y;
+        const bool coins = !dialog && object.Parent() && object.Parent()->name == "SoftMoney";
+        if (beside || coins)
+            subjects.emplace_back(fmt::format("\"{}\"", dynamic_cast<const Text*>(item.graphic)->PlainText()), rect);
+    }
+    for (const char* part : {"SpeechBox", "Farmer"}) {
+        const SceneObject& shown = *overlay->characterObject->FindChild(part);
+        if (!shown.IsActive()) continue;
+        for (const auto& [what, rect] : subjects) {
+            if (!shown.ScreenRect().Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} covers {}", part, what));
+        }
+    }
+}
+
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
     DrawList list;
+    CheckGoalTooltip(list.Collect(), flaws);
+    CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
@@ -290,7 +408,9 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
         for (const float height : {1280.0f, 1600.0f}) {
             const std::string name = fmt::format("{}-{}-{}", route.name, rich ? "rich" : "poor", height);
             SCOPED_TRACE(name);
-            Driver game{rich ? Tycoon() : Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+            Farm farm = rich ? Tycoon() : Pauper();
+            if (route.arrange) farm.With(route.arrange);
+            Driver game{farm, {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
             game.Wait(OFFERS_START);
             for (const Step& step : route.steps) step(game);
             Inspect(game, name, route.goal);
@@ -305,6 +425,25 @@ TEST(LoaderScreen, CanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(ROUTES), testing::PrintToStringParamName());
+
+class Lessons : public testing::TestWithParam<int> {};
+
+TEST_P(Lessons, LeaveWhatEachStepIsAboutInSight) {
+    const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(GetParam());
+    for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
+        const auto game = ComeToLine(LineCases().at(GetParam()), {.windowSize = {Screen::DESIGN_SIZE.x, height}});
+        for (const QuestData& step : steps) {
+            SCOPED_TRACE(fmt::format("{} at height {}", step.title, height));
+            Pupil::AwaitStep(*game);
+            game->Wait(0.5s);
+            EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+            Pupil::DoStep(*game);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Lessons, testing::Range<int>(0, QuestLine::COUNT),
+                         [](const auto& line) { return std::string(QuestLine::Find(line.param)->name); });
 
 }  // namespace
 }  // namespace henvale
