@@ -67,6 +67,7 @@ void BuildRoomManagerDialog(SceneObject& root) {
     const kit::ButtonParts hire =
         kit::Button(body, {.name = "HireButton", .onClick = Bind(dialog, &RoomManagerDialog::HireManagerOnClick)});
     dialog.hireButton = hire.button;
+    kit::Refusing(hire.button);
     dialog.hireButtonLabel = hire.label;
 }
 
