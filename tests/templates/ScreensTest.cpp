@@ -73,6 +73,16 @@ Step Tap(const char* target) {
     return [target](Driver& game) { TapAndSettle(game, target); };
 }
 
+/// Taps the middle of the screen twenty times a second.
+Step TapFast(int taps) {
+    return [taps](Driver& game) {
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(Screen::Size() / 2);
+            game.Wait(0.05);
+        }
+    };
+}
+
 Step Wait(double seconds) {
     return [seconds](Driver& game) { game.Wait(seconds); };
 }
@@ -167,6 +177,7 @@ const Route ROUTES[] = {
     {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
     {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
+    {"ExitDuringMission", "StayButton", {ShowMission(0), Tap("StartButton"), Wait(3), &Driver::Back, Wait(0.5)}},
     {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
     {"Disabled", "Illustration", {Show<DisabledDialog>}},
     {"AdLoading", "DialogText", {Show<LoadDialog>, Wait(1)}},
@@ -179,6 +190,8 @@ const Route ROUTES[] = {
     {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
+    {"MissionLost", "CollectButton", {ShowMission(1), Tap("StartButton"), Wait(37)}},
+    {"MissionWon", "CollectButton", {ShowMission(0), Tap("StartButton"), TapFast(300), Wait(37)}},
 };
 // clang-format on
 
@@ -205,21 +218,35 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     }
 }
 
+/// Two headings, such as a dialog's and a banner's, are never drawn over each other.
+void CheckRibbons(const std::vector<const SceneObject*>& ribbons, std::vector<std::string>& flaws) {
+    for (std::size_t one = 0; one < ribbons.size(); ++one) {
+        for (std::size_t other = one + 1; other < ribbons.size(); ++other) {
+            if (!ribbons[one]->ScreenRect().Intersection(ribbons[other]->ScreenRect()).IsEmpty()) {
+                flaws.push_back(Describe(*ribbons[one]) + " overlaps " + Describe(*ribbons[other]));
+            }
+        }
+    }
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
+    std::vector<const SceneObject*> ribbons;
     DrawList list;
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
+        if (object.name == "Ribbon" && std::ranges::find(ribbons, &object) == ribbons.end()) ribbons.push_back(&object);
         if (object.name == "Ribbon" || object.name == "Panel") {
             const Rect rect = object.ScreenRect();
             if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
                 flaws.push_back(Describe(object) + " leaves the screen");
         }
     }
+    CheckRibbons(ribbons, flaws);
     return flaws;
 }
 

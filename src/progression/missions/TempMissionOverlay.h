@@ -6,7 +6,6 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
-#include "platform/scene/Template.h"
 
 namespace henvale {
 
@@ -51,9 +50,6 @@ public:
     /// Activated when the goal is reached, and for the last seconds.
     Handle<SceneObject> goalReachedEffect;
     Handle<SceneObject> hurryEffect;
-    /// One of them announces the outcome. It outlives the overlay, and ends itself.
-    Template wonEffect;
-    Template lostEffect;
 
     void SetDuration(float dur) { duration = timeLeft = dur; }
     float TimeLeft() const { return timeLeft; }
