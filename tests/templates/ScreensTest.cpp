@@ -83,6 +83,10 @@ Step TapFast(int taps) {
     };
 }
 
+void GiveCash(Driver& game) {
+    game.State().hardMoneyAmount.amount = std::max(game.State().hardMoneyAmount.amount, 10'000.0f);
+}
+
 Step Wait(double seconds) {
     return [seconds](Driver& game) { game.Wait(seconds); };
 }
@@ -149,6 +153,7 @@ const Route ROUTES[] = {
     {"SuperiorBarn", "RoomTitle", {Tap("Room6")}},
     {"SelectEgg", "EggList", {Tap("Nest4")}},
     {"Manager", "HireButton", {Tap("RoomManagerButton")}},
+    {"ManagerHired", "HiredName", {GiveCash, Tap("RoomManagerButton"), Tap("HireButton")}},
     {"Deals", "DealsPage", {Tap("ShopButton"), Tap("DealsTab")}},
     {"Cash", "CashPage", {Tap("ShopButton"), Tap("CashTab")}},
     {"CashOffline", "LoadOverlay", {[](Driver& game) { game.SetOnline(false); game.Restart(); }, Wait(1), Tap("ShopButton"), Tap("CashTab")}},
