@@ -172,6 +172,7 @@ const Route ROUTES[] = {
     {"Reward", "WatchAdButton", {OfferTheBalance, Tap("RevealButton"), Wait(3)}},
     {"AbilityReward", "Description", {OfferAnAbility}},
     {"Menu", "SettingsButton", {Tap("MenuButton")}},
+    {"LinkFailed", "PopUpText", {[](Driver& game) { game.device.host.opensUrls = false; }, Tap("MenuButton"), Tap("FollowButton"), Wait(0.3)}},
     {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
     {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
     {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
