@@ -22,6 +22,8 @@
 #include "ui/dialogs/ErrorDialog.h"
 #include "ui/dialogs/RateAppDialog.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/views/ViewBase.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
 namespace {
@@ -224,11 +226,21 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     }
 }
 
-/// Two headings, such as a dialog's and a banner's, are never drawn over each other.
+/// A dialog that another covers is dimmed, and its heading may lie under the other's.
+bool IsCovered(const SceneObject& object) {
+    const auto* view = object.GetInParents<ViewBase>();
+    return view && view != ViewManager::Instance()->TopView();
+}
+
+/// Two headings in sight, such as a dialog's and a banner's, are never drawn over each other.
 void CheckRibbons(const std::vector<const SceneObject*>& ribbons, std::vector<std::string>& flaws) {
     for (std::size_t one = 0; one < ribbons.size(); ++one) {
         for (std::size_t other = one + 1; other < ribbons.size(); ++other) {
-            if (!ribbons[one]->ScreenRect().Intersection(ribbons[other]->ScreenRect()).IsEmpty()) {
+            // One that hides the other whole belongs to a panel laid over a dialog, in its place.
+            const Rect a = ribbons[one]->ScreenRect();
+            const Rect b = ribbons[other]->ScreenRect();
+            const Rect both = a.Intersection(b);
+            if (!both.IsEmpty() && both != a && both != b) {
                 flaws.push_back(Describe(*ribbons[one]) + " overlaps " + Describe(*ribbons[other]));
             }
         }
@@ -245,7 +257,9 @@ std::vector<std::string> FlawsOnScreen() {
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
-        if (object.name == "Ribbon" && std::ranges::find(ribbons, &object) == ribbons.end()) ribbons.push_back(&object);
+        if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
+            ribbons.push_back(&object);
+        }
         if (object.name == "Ribbon" || object.name == "Panel") {
             const Rect rect = object.ScreenRect();
             if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
