@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/controls/Button.h"
+#include "platform/graphics/TrailRenderer.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
+#include "ui/effects/EffectController.h"
 #include "ui/hud/BottomMenu.h"
 #include "ui/hud/TopMenu.h"
 #include "ui/shop/ShopDialog.h"
@@ -94,6 +96,24 @@ TEST(Hud, TheMultiplierShowsFromOnePointOne) {
         Game::Economy().StartTemporaryProfitBoost(multiplier);
         game.Wait(0.5s);
         EXPECT_EQ(game.TextOf("ProfitMultiplier"), text);
+    }
+}
+
+TEST(Hud, AfterATimedBoostTheTrailStaysGoldenWhileTheMultiplierIsTwoOrMore) {
+    // Each prestige coin adds a tenth.
+    const std::pair<float, bool> cases[] = {{15, true}, {5, false}};
+    for (const auto& [coins, stays] : cases) {
+        SCOPED_TRACE(coins);
+        Driver game{Farm().WithMoney(coins, Currency::PRESTIGE)};
+        const Gradient& trail = game.Get<TrailRenderer>().gradient;
+        const auto golden = [&] { return trail.Evaluate(0) == EffectController::COLOR_GOLDEN; };
+        Game::Economy().StartTemporaryProfitBoost(3);
+        game.Wait(0.5s);
+        EXPECT_TRUE(golden());
+
+        Game::Economy().EndTemporaryProfitBoost();
+        game.Wait(0.5s);
+        EXPECT_EQ(golden(), stays);
     }
 }
 
