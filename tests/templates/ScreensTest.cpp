@@ -8,6 +8,9 @@
 
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
+#include "farm/abilities/AbilityManager.h"
+#include "farm/nest/ItemSlotBehaviour.h"
+#include "farm/nest/SlotUpgradeMilestoneEffects.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
@@ -15,12 +18,19 @@
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
+#include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialSpotlight.h"
+#include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
+#include "support/Pupil.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
+#include "ui/Layers.h"
 #include "ui/dialogs/DisabledDialog.h"
 #include "ui/dialogs/ErrorDialog.h"
 #include "ui/dialogs/RateAppDialog.h"
+#include "ui/effects/AnimateTextSmallToLarge.h"
+#include "ui/effects/EffectController.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
@@ -33,6 +43,10 @@ constexpr float SMALLEST_BODY_TEXT = 22;
 /// Text with so many words is read, and not just glanced at.
 constexpr int WORDS_OF_BODY_TEXT = 4;
 constexpr float ROUNDING = 0.5f;
+/// Shares of the font size. Text that floats over the farm has only the room behind it, and the usual outline is lost
+/// on straw and white feathers.
+constexpr float FLOATING_OUTLINE = 0.12f;
+constexpr float FLOATING_DROP = 0.08f;
 /// Shown as "2.147B".
 constexpr int MOST = 2'147'400'000;
 constexpr float MOST_MONEY = static_cast<float>(MOST);
@@ -126,6 +140,28 @@ void ShowEveryOffer(Driver& game) {
     game.Wait(0.5);
 }
 
+void AnnounceANewEgg(Driver& game) {
+    game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
+    game.Wait(1);
+}
+
+/// Gives one if the farm has none.
+void UseAnAbility(Driver& game) {
+    const std::vector<AbilityData>& abilities = ItemDatabase::Get().abilityTypes;
+    const int id = std::ranges::find(abilities, AbilityData::Effect::HATCH_SPEED, &AbilityData::effect)->abilityId;
+    int& charges = std::ranges::find(game.State().abilitySaveData->abilities, id, &Ability::abilityId)->numberOfItems;
+    charges = std::max(charges, 1);
+    AbilityManager::Instance()->UpdateAbilityUI();
+    game.Wait(0.5);
+    game.Tap("AbilityButton_HATCH_SPEED");
+    game.Wait(0.6);
+}
+
+void SkipAVideo(Driver& game) {
+    EffectController::Instance()->SmallToLargeTextEffect("Free Ad Skip!");
+    game.Wait(0.9);
+}
+
 void RevealDeveloperButton(Driver& game) {
     for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
 }
@@ -135,7 +171,22 @@ struct Route {
     /// What must be in sight at the end.
     const char* goal;
     std::vector<Step> steps;
+    /// Changes both farms before the game starts.
+    void (*arrange)(GameState&) = nullptr;
 };
+
+/// Has yet to buy a room and a new egg, so the goal tooltip still guides.
+void StillLearning(GameState& state) {
+    state.reachedFirstRoomPurchase = state.upgradeBuyButtonEggPurchased = false;
+}
+
+/// Has bought a new egg but no room yet, so the goal is the Kitchen.
+void SavingForTheKitchen(GameState& state) {
+    state.reachedFirstRoomPurchase = false;
+    Room& kitchen = state.rooms.at(1);
+    kitchen.unlocked = false;
+    kitchen.roomManagerIndex = Room::NO_MANAGER;
+}
 
 void PrintTo(const Route& route, std::ostream* out) {
     *out << route.name;
@@ -184,6 +235,9 @@ const Route ROUTES[] = {
     {"Rate", "SubmitButton", {Show<RateAppDialog>}},
     {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
     {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
+    {"NewEgg", "NewEggUnlocked", {AnnounceANewEgg}},
+    {"AbilityName", "AbilityName", {UseAnAbility}},
+    {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
     {"ExitDuringMission", "StayButton", {ShowMission(0), Tap("StartButton"), Wait(3), &Driver::Back, Wait(0.5)}},
     {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
@@ -200,6 +254,9 @@ const Route ROUTES[] = {
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
     {"MissionLost", "CollectButton", {ShowMission(1), Tap("StartButton"), Wait(37)}},
     {"MissionWon", "CollectButton", {ShowMission(0), Tap("StartButton"), TapFast(300), Wait(37)}},
+    {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
+    {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
+    {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
 };
 // clang-format on
 
@@ -216,6 +273,25 @@ void CheckText(const Text& text, std::vector<std::string>& flaws) {
     if (size + ROUNDING < (isBody ? SMALLEST_BODY_TEXT : SMALLEST_TAG)) {
         flaws.push_back(fmt::format("{} \"{}\" is of size {:.0f}", Describe(text.Object()), words, size));
     }
+}
+
+bool Floats(const Text& text) {
+    const SceneObject& object = text.Object();
+    if (const auto* effect = object.GetInParents<AnimateTextSmallToLarge>())
+        return effect->textToAnimate.Get() == &text;
+    const auto* milestone = object.GetInParents<SlotUpgradeMilestoneEffects>();
+    return milestone && milestone->newEggUnlockedText.Get() == &text;
+}
+
+/// It must read over whatever room, hen or egg is behind it, and nothing of the farm or its columns may cover it.
+void CheckFloatingText(const DrawItem& item, const Text& text, std::vector<std::string>& flaws) {
+    const std::vector<std::string> layers = Layers::All();
+    const auto hud = std::ranges::find(layers, Layers::HUD) - layers.begin();
+    const std::string name = fmt::format("{} \"{}\"", Describe(text.Object()), text.PlainText());
+    if (!text.outlined || text.outlineWidth < FLOATING_OUTLINE || text.shadowDrop < FLOATING_DROP) {
+        flaws.push_back(name + " floats without a heavy outline and shadow");
+    }
+    if (item.layer < hud || (item.layer == hud && item.order <= 0)) flaws.push_back(name + " floats under the farm");
 }
 
 void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
@@ -247,15 +323,111 @@ void CheckRibbons(const std::vector<const SceneObject*>& ribbons, std::vector<st
     }
 }
 
+/// The dialog over the play screen, if there is one.
+const SceneObject* DialogOnTop() {
+    const ViewManager* views = ViewManager::Instance();
+    return views && views->CurrentViewCount() > 1 && views->TopView() ? &views->TopView()->Object() : nullptr;
+}
+
+/// The topmost title of the dialog on top.
+std::optional<Rect> DialogTitle(const std::vector<DrawItem>& items) {
+    const SceneObject* dialog = DialogOnTop();
+    std::optional<Rect> title;
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!dialog || object.name != "Title" || !object.IsWithin(*dialog) || !dynamic_cast<const Text*>(item.graphic))
+            continue;
+        if (const Rect rect = object.ScreenRect(); !title || rect.max.y > title->max.y) title = rect;
+    }
+    return title;
+}
+
+bool IsReadable(const DrawItem& item) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    return text && item.alpha * text->color.a > 0.5f && text->PlainText().find_first_not_of(' ') != std::string::npos;
+}
+
+/// The goal's words are never missing, and never lie over a dialog's title or the room icons.
+void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const SceneObject* header = Scene::Find("GoalHeader");
+    if (!header || !header->IsActive()) return;
+    const auto shown = std::ranges::find_if(
+        items, [&](const DrawItem& item) { return item.graphic->Object().IsWithin(*header) && item.alpha > 0.5f; });
+    if (shown == items.end()) return;
+    const Text& goal = *header->GetInChildren<Text>();
+    if (goal.PlainText().find_first_not_of(' ') == std::string::npos) flaws.push_back("the goal tooltip is empty");
+    const Rect rect = header->ScreenRect();
+    if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
+        flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
+    }
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
+        if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
+            flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
+        }
+    }
+}
+
+/// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
+/// it, the coin counter and the title of the dialog that the step is about.
+void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const QuestManager* quests = QuestManager::Instance();
+    const TutorialStepOverlay* overlay = quests ? quests->Overlay() : nullptr;
+    if (!overlay || !overlay->Item() || !overlay->tapArea->IsActive()) return;
+    const SceneObject* target = overlay->ClickableObject();
+
+    const auto spotlight = std::ranges::find_if(
+        items, [](const DrawItem& item) { return dynamic_cast<const TutorialSpotlight*>(item.graphic); });
+    if (spotlight == items.end()) return flaws.push_back("the lesson has no dimmer");
+    if (const float opacity = static_cast<const TutorialSpotlight*>(spotlight->graphic)->Opacity();
+        opacity + 0.02f < kit::Palette::DIMMER.a) {
+        flaws.push_back(fmt::format("the dimmer hides only {:.2f} of the farm", opacity));
+    }
+    const std::vector<std::string> layers = Layers::All();
+    const auto effects = static_cast<int>(std::ranges::find(layers, Layers::TOP) - layers.begin());
+    for (auto item = spotlight + 1; item != items.end(); ++item) {
+        const SceneObject& object = item->graphic->Object();
+        if (object.IsWithin(overlay->Object()) || (target && object.IsWithin(*target)) || item->layer == effects)
+            continue;
+        if (item->alpha * item->graphic->color.a > 0.05f) flaws.push_back(Describe(object) + " shows above the dimmer");
+    }
+
+    std::vector<std::pair<std::string, Rect>> subjects;
+    Rect targetRect;
+    if (target) subjects.emplace_back("the target", targetRect = target->ScreenRect());
+    if (const auto title = DialogTitle(items)) subjects.emplace_back("the dialog's title", *title);
+    const SceneObject* dialog = DialogOnTop();
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!IsReadable(item) || object.IsWithin(overlay->Object()) || (dialog && !object.IsWithin(*dialog))) continue;
+        const Rect rect = object.ScreenRect().Intersection(item.clip);
+        const bool beside = target && !rect.IsEmpty() && rect.max.y > targetRect.min.y && rect.min.y < targetRect.max.y;
+        const bool coins = !dialog && object.Parent() && object.Parent()->name == "SoftMoney";
+        if (beside || coins)
+            subjects.emplace_back(fmt::format("\"{}\"", dynamic_cast<const Text*>(item.graphic)->PlainText()), rect);
+    }
+    for (const char* part : {"SpeechBox", "Farmer"}) {
+        const SceneObject& shown = *overlay->characterObject->FindChild(part);
+        if (!shown.IsActive()) continue;
+        for (const auto& [what, rect] : subjects) {
+            if (!shown.ScreenRect().Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} covers {}", part, what));
+        }
+    }
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
     std::vector<const SceneObject*> ribbons;
     DrawList list;
+    CheckGoalTooltip(list.Collect(), flaws);
+    CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
+        if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
         if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
             ribbons.push_back(&object);
@@ -285,7 +457,9 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
         for (const float height : {1280.0f, 1600.0f}) {
             const std::string name = fmt::format("{}-{}-{}", route.name, rich ? "rich" : "poor", height);
             SCOPED_TRACE(name);
-            Driver game{rich ? Tycoon() : Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+            Farm farm = rich ? Tycoon() : Pauper();
+            if (route.arrange) farm.With(route.arrange);
+            Driver game{farm, {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
             game.Wait(OFFERS_START);
             for (const Step& step : route.steps) step(game);
             Inspect(game, name, route.goal);
@@ -300,6 +474,25 @@ TEST(LoaderScreen, CanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(ROUTES), testing::PrintToStringParamName());
+
+class Lessons : public testing::TestWithParam<int> {};
+
+TEST_P(Lessons, LeaveWhatEachStepIsAboutInSight) {
+    const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(GetParam());
+    for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
+        const auto game = ComeToLine(LineCases().at(GetParam()), {.windowSize = {Screen::DESIGN_SIZE.x, height}});
+        for (const QuestData& step : steps) {
+            SCOPED_TRACE(fmt::format("{} at height {}", step.title, height));
+            Pupil::AwaitStep(*game);
+            game->Wait(0.5s);
+            EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+            Pupil::DoStep(*game);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Lessons, testing::Range<int>(0, QuestLine::COUNT),
+                         [](const auto& line) { return std::string(QuestLine::Find(line.param)->name); });
 
 }  // namespace
 }  // namespace henvale

@@ -229,6 +229,30 @@ TEST(Hyperactive, SellsTheOldPileAndWaitsForItsTutorial) {
     EXPECT_LT(run.TimeLeft(), duration);
 }
 
+TEST(Hyperactive, APlayScreenThatWentAwayComesBackAndEndsTheRun) {
+    Driver game{Before(HYPERACTIVE)};
+    OpenTheEgg(game);
+    Start(game);
+    PlayUntil(game, HYPERACTIVE, 3);
+    PlayView::Instance()->Object().DestroyImmediate();
+
+    game.WaitUntil([&] { return game.IsOpen("CollectRewardDialog"); }, 2min);
+    EXPECT_THAT(game.Views(), testing::ElementsAre("PlayView", "CollectRewardDialog"));
+    // Until then, what looks for the play screen says that it is missing.
+    EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("PlayView.Instance")));
+    EXPECT_THAT(game.Errors(), testing::Contains(testing::HasSubstr("trying to end a mission")).Times(1));
+    const float before = game.Money();
+    game.Wait(2s);
+    game.Tap("CollectButton");
+    game.WaitUntil([&] { return game.Views().size() == 1; });
+    game.Wait(3s);
+    EXPECT_GE(game.Money() - before, GameEconomy::missionBaseValue);
+    EXPECT_EQ(game.State().statistics.lifetimeMissionsCompleted, 1);
+    EXPECT_FALSE(TempMissionOverlay::Instance());
+    EXPECT_TRUE(game.CanTouch("Nest0"));
+    EXPECT_TRUE(game.CanTouch("SellAllButton"));
+}
+
 TEST(Hyperactive, TheScoreIsGreyBelowTheGoalAndGreenAtIt) {
     Driver game{Before(HYPERACTIVE)};
     OpenTheEgg(game);
