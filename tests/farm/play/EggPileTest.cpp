@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "progression/missions/TempMissionOverlayDuckHunt.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
@@ -83,8 +84,11 @@ TEST(EggPile, QuietRemovalPaysNothingAndCanSpareAllButMissionRoasts) {
     game.Wait(0.5s);
     PlayView& view = *PlayView::Instance();
     Lay({.count = 3});
-    DropRoast().chickHuntRoast = true;
-    EXPECT_EQ(view.CalculateChickenHuntRoastsValue().amount, GameEconomy::GetChickHuntRoastValue(0));
+    *TempMissionOverlayDuckHunt::chickHuntIsRunning = true;
+    const PhysEggBehaviour& roast = DropRoast();
+    *TempMissionOverlayDuckHunt::chickHuntIsRunning = false;
+    EXPECT_GT(roast.GetValue(), 0);
+    EXPECT_EQ(view.CalculateChickenHuntRoastsValue().amount, MoneyValue::RoundedAmount(roast.GetValue()));
     EXPECT_EQ(view.GetNonChangingEggPileValue(false).amount, 3 * EggValueOf(ChickType::WHITE));
 
     view.QuietlyRemoveCurrentEggPile(true);
