@@ -128,13 +128,13 @@ std::vector<LineCase> MakeCases() {
         {AD_BOOST,
          [](Farm& farm) { farm.With([](GameState& state) { state.reachedRoomBrowser = false; }); },
          {},
-         [](Driver& game) { return game.Controller().IsAdBoostEnabled(); }},
+         Opened("AdBoostStartDialog")},
         MissionLine(CHICKENS_GO_BOOM, TempMissionData::CHICKENS_GO_BOOM_MISSION_INDEX),
         OfferLine(EGG_COOKER, "EggCookerItem"),
         OfferLine(DOUBLE_CASH_DEAL, "DoubleCashItem"),
         OfferLine(STARTER_PACKS, "StarterPackItem"),
         OfferLine(LIMITED_TIME_PACKS, "StarterPackItem", 1),
-        MilestoneLine(SPINWHEEL, &GameState::reachedSpinwheel, Opened("SpinWheelDialog")),
+        MilestoneLine(SPINWHEEL, &GameState::reachedSpinwheel, Opened("ShopDialog")),
         {SLEEPING_CHICKENS,
          [](Farm& farm) {
              farm.With([](GameState& state) { state.rooms[0].itemSlots[7].item()->state.sleeping = true; });
