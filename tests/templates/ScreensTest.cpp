@@ -22,6 +22,7 @@
 #include "progression/tutorial/TutorialSpotlight.h"
 #include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
+#include "support/Developer.h"
 #include "support/Pupil.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
@@ -32,6 +33,7 @@
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
@@ -86,6 +88,20 @@ using Step = std::function<void(Driver&)>;
 
 Step Tap(const char* target) {
     return [target](Driver& game) { TapAndSettle(game, target); };
+}
+
+/// Taps the middle of the screen twenty times a second.
+Step TapFast(int taps) {
+    return [taps](Driver& game) {
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(Screen::Size() / 2);
+            game.Wait(0.05);
+        }
+    };
+}
+
+void GiveCash(Driver& game) {
+    game.State().hardMoneyAmount.amount = std::max(game.State().hardMoneyAmount.amount, 10'000.0f);
 }
 
 Step Wait(double seconds) {
@@ -147,10 +163,6 @@ void SkipAVideo(Driver& game) {
     game.Wait(0.9);
 }
 
-void RevealDeveloperButton(Driver& game) {
-    for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
-}
-
 struct Route {
     const char* name;
     /// What must be in sight at the end.
@@ -191,6 +203,7 @@ const Route ROUTES[] = {
     {"SuperiorBarn", "RoomTitle", {Tap("Room6")}},
     {"SelectEgg", "EggList", {Tap("Nest4")}},
     {"Manager", "HireButton", {Tap("RoomManagerButton")}},
+    {"ManagerHired", "HiredName", {GiveCash, Tap("RoomManagerButton"), Tap("HireButton")}},
     {"Deals", "DealsPage", {Tap("ShopButton"), Tap("DealsTab")}},
     {"Cash", "CashPage", {Tap("ShopButton"), Tap("CashTab")}},
     {"CashOffline", "LoadOverlay", {[](Driver& game) { game.SetOnline(false); game.Restart(); }, Wait(1), Tap("ShopButton"), Tap("CashTab")}},
@@ -209,10 +222,11 @@ const Route ROUTES[] = {
     {"Reward", "WatchAdButton", {OfferTheBalance, Tap("RevealButton"), Wait(3)}},
     {"AbilityReward", "Description", {OfferAnAbility}},
     {"Menu", "SettingsButton", {Tap("MenuButton")}},
+    {"LinkFailed", "PopUpText", {[](Driver& game) { game.device.host.opensUrls = false; }, Tap("MenuButton"), Tap("FollowButton"), Wait(0.3)}},
     {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
     {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
     {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
-    {"Developer", "ResetGameButton", {Tap("MenuButton"), RevealDeveloperButton, Tap("DeveloperButton")}},
+    {"Developer", "ResetGameButton", {Tap("MenuButton"), EnterDeveloperMenu}},
     {"Prestige", "Held", {Tap("MenuButton"), Tap("PrestigeButton")}},
     {"PrestigeStart", "WatchAdButton", {Show<PrestigeStartDialog>}},
     {"Rate", "SubmitButton", {Show<RateAppDialog>}},
@@ -222,6 +236,7 @@ const Route ROUTES[] = {
     {"AbilityName", "AbilityName", {UseAnAbility}},
     {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
+    {"ExitDuringMission", "StayButton", {ShowMission(0), Tap("StartButton"), Wait(3), &Driver::Back, Wait(0.5)}},
     {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
     {"Disabled", "Illustration", {Show<DisabledDialog>}},
     {"AdLoading", "DialogText", {Show<LoadDialog>, Wait(1)}},
@@ -234,6 +249,8 @@ const Route ROUTES[] = {
     {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
+    {"MissionLost", "CollectButton", {ShowMission(1), Tap("StartButton"), Wait(37)}},
+    {"MissionWon", "CollectButton", {ShowMission(0), Tap("StartButton"), TapFast(300), Wait(37)}},
     {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
     {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
     {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
@@ -282,7 +299,27 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     }
 }
 
-/// Takes in the rows that a list has scrolled out of view as well.
+/// A dialog that another covers is dimmed, and its heading may lie under the other's.
+bool IsCovered(const SceneObject& object) {
+    const auto* view = object.GetInParents<ViewBase>();
+    return view && view != ViewManager::Instance()->TopView();
+}
+
+/// Two headings in sight, such as a dialog's and a banner's, are never drawn over each other.
+void CheckRibbons(const std::vector<const SceneObject*>& ribbons, std::vector<std::string>& flaws) {
+    for (std::size_t one = 0; one < ribbons.size(); ++one) {
+        for (std::size_t other = one + 1; other < ribbons.size(); ++other) {
+            // One that hides the other whole belongs to a panel laid over a dialog, in its place.
+            const Rect a = ribbons[one]->ScreenRect();
+            const Rect b = ribbons[other]->ScreenRect();
+            const Rect both = a.Intersection(b);
+            if (!both.IsEmpty() && both != a && both != b) {
+                flaws.push_back(Describe(*ribbons[one]) + " overlaps " + Describe(*ribbons[other]));
+            }
+        }
+    }
+}
+
 /// The dialog over the play screen, if there is one.
 const SceneObject* DialogOnTop() {
     const ViewManager* views = ViewManager::Instance();
@@ -376,8 +413,10 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
     }
 }
 
+/// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
+    std::vector<const SceneObject*> ribbons;
     DrawList list;
     CheckGoalTooltip(list.Collect(), flaws);
     CheckLesson(list.Collect(), flaws);
@@ -387,12 +426,16 @@ std::vector<std::string> FlawsOnScreen() {
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
+        if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
+            ribbons.push_back(&object);
+        }
         if (object.name == "Ribbon" || object.name == "Panel") {
             const Rect rect = object.ScreenRect();
             if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
                 flaws.push_back(Describe(object) + " leaves the screen");
         }
     }
+    CheckRibbons(ribbons, flaws);
     return flaws;
 }
 

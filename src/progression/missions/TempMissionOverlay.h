@@ -6,7 +6,6 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
-#include "platform/scene/Template.h"
 
 namespace henvale {
 
@@ -53,9 +52,6 @@ public:
     /// Activated when the goal is reached, and for the last seconds.
     Handle<SceneObject> goalReachedEffect;
     Handle<SceneObject> hurryEffect;
-    /// One of them announces the outcome. It outlives the overlay, and ends itself.
-    Template wonEffect;
-    Template lostEffect;
 
     /// The mission that it runs, so that a play screen made again during the run can end it.
     const TempMissionData* mission = nullptr;

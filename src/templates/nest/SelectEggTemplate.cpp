@@ -54,6 +54,7 @@ void BuildRow(SceneObject& root) {
     const kit::ButtonParts buy = kit::PriceButton(
         parts.slot, {.name = "BuyButton", .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
     row.buyButton = buy.button;
+    kit::Refusing(buy.button);
     row.itemPrice = buy.label;
 
     BuildLockedOverlay(parts, row);
