@@ -22,6 +22,7 @@
 #include "ui/dialogs/ErrorDialog.h"
 #include "ui/dialogs/RateAppDialog.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
 namespace {
@@ -205,6 +206,15 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     }
 }
 
+/// A dialog's title and close button stand out above its frame, so they would show over a dialog opened on top of it.
+void CheckLayering(const SceneObject& object, std::vector<std::string>& flaws) {
+    const SceneObject* part = &object;
+    while (part && part->name != "Ribbon" && part->name != "CloseButton") part = part->Parent();
+    const auto* view = part ? part->GetInParents<ViewBase>() : nullptr;
+    if (view && view != ViewManager::Instance()->TopView())
+        flaws.push_back(fmt::format("{} of {} shows under another view", part->name, view->ClassName()));
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
@@ -214,6 +224,7 @@ std::vector<std::string> FlawsOnScreen() {
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
+        if (item.alpha > 0) CheckLayering(object, flaws);
         if (object.name == "Ribbon" || object.name == "Panel") {
             const Rect rect = object.ScreenRect();
             if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
