@@ -8,6 +8,8 @@
 
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
+#include "farm/play/PlayView.h"
+#include "farm/specials/SpecialEggBehaviour.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
@@ -111,6 +113,11 @@ void ShowEveryOffer(Driver& game) {
     game.Wait(0.5);
 }
 
+void ShowSpecialEgg(Driver& game) {
+    PlayView::Instance()->specialEgg->Object().SetActive(true);
+    game.Wait(1);
+}
+
 void RevealDeveloperButton(Driver& game) {
     for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
 }
@@ -130,6 +137,7 @@ void PrintTo(const Route& route, std::ostream* out) {
 const Route ROUTES[] = {
     {"Barn", "SellAllButton", {Wait(3)}},
     {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
+    {"SpecialEgg", "SpecialEgg", {ShowSpecialEgg}},
     {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
     {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
     {"Kitchen", "RoomTitle", {Tap("Room1")}},
