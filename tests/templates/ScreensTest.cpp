@@ -9,8 +9,8 @@
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
 #include "farm/play/PlayView.h"
-#include "farm/specials/SpecialEggBehaviour.h"
 #include "farm/rooms/RoomBrowser.h"
+#include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -118,6 +118,13 @@ void ShowSpecialEgg(Driver& game) {
     game.Wait(1);
 }
 
+void TapFast(Driver& game) {
+    for (int tap = 0; tap < 60; ++tap) {
+        game.Tap("Nest0");
+        game.Wait(0.1);
+    }
+}
+
 void RevealDeveloperButton(Driver& game) {
     for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
 }
@@ -138,6 +145,7 @@ const Route ROUTES[] = {
     {"Barn", "SellAllButton", {Wait(3)}},
     {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
     {"SpecialEgg", "SpecialEgg", {ShowSpecialEgg}},
+    {"FastTapping", "SellAllButton", {TapFast}},
     {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
     {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
     {"Kitchen", "RoomTitle", {Tap("Room1")}},
@@ -242,10 +250,24 @@ std::vector<std::string> FlawsOnScreen() {
     return flaws;
 }
 
+/// What pops up on the play screen, glow and all, keeps clear of the buttons that are always there.
+std::vector<std::string> CrowdedButtons(const Driver& game) {
+    std::vector<std::string> flaws;
+    const SceneObject* egg = game.Find("SpecialEgg/Glow");
+    if (!egg || !egg->IsActive()) return flaws;
+    for (const char* button : {"SellAllButton", "BottomMenu"}) {
+        const SceneObject* fixed = game.Find(button);
+        if (fixed && !egg->ScreenRect().Intersection(fixed->ScreenRect()).IsEmpty())
+            flaws.push_back(fmt::format("the special egg covers {}", button));
+    }
+    return flaws;
+}
+
 void Inspect(Driver& game, const std::string& name, const char* goal) {
     if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
     EXPECT_TRUE(game.IsVisible(goal));
     EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(CrowdedButtons(game), testing::IsEmpty());
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 constexpr Vec2 SELL_SIZE{360, 100};
 constexpr float SELL_Y = -476;
-constexpr Vec2 SPECIAL_EGG_AT{-294, -460};
+/// On the floor's left, below the offers of the left column and clear of SELL and the tab bar, glow and all.
+constexpr Vec2 SPECIAL_EGG_AT{-294, -345};
 constexpr Vec2 ROOM_SPECIAL_AT{290, -464};
 constexpr Vec2 ROOM_SPECIAL_SIZE{120, 124};
 
