@@ -8,6 +8,7 @@
 
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
+#include "farm/abilities/AbilityItem.h"
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
@@ -250,15 +251,28 @@ std::vector<std::string> FlawsOnScreen() {
     return flaws;
 }
 
-/// What pops up on the play screen, glow and all, keeps clear of the buttons that are always there.
+bool AreCloserThan(const SceneObject& one, const SceneObject& other, float gap) {
+    return !one.ScreenRect().Inset(Insets::All(-gap)).Intersection(other.ScreenRect()).IsEmpty();
+}
+
+/// What comes and goes on the play screen, glow and all, keeps clear of the buttons that are always there.
 std::vector<std::string> CrowdedButtons(const Driver& game) {
     std::vector<std::string> flaws;
     const SceneObject* egg = game.Find("SpecialEgg/Glow");
-    if (!egg || !egg->IsActive()) return flaws;
     for (const char* button : {"SellAllButton", "BottomMenu"}) {
         const SceneObject* fixed = game.Find(button);
-        if (fixed && !egg->ScreenRect().Intersection(fixed->ScreenRect()).IsEmpty())
+        if (egg && egg->IsActive() && fixed && AreCloserThan(*egg, *fixed, 0))
             flaws.push_back(fmt::format("the special egg covers {}", button));
+    }
+    const SceneObject* special = game.Find("RoomSpecialButton");
+    const SceneObject* abilities = game.Find("Abilities");
+    if (!special || !special->IsActive() || !abilities) return flaws;
+    const SceneObject* level = game.Find("RoomSpecialButton/Level");
+    for (const SceneObject* part : {special, level}) {
+        for (const AbilityItem* item : abilities->GetAllInChildren<AbilityItem>()) {
+            if (part && part->IsActive() && AreCloserThan(item->Object(), *part, kit::Space::MARGIN))
+                flaws.push_back(fmt::format("an ability crowds {}", part->name));
+        }
     }
     return flaws;
 }
