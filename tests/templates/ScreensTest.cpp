@@ -9,6 +9,9 @@
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
 #include "farm/abilities/AbilityItem.h"
+#include "farm/abilities/AbilityManager.h"
+#include "farm/nest/ItemSlotBehaviour.h"
+#include "farm/nest/SlotUpgradeMilestoneEffects.h"
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
@@ -21,9 +24,12 @@
 #include "services/ads/LoadDialog.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
+#include "ui/Layers.h"
 #include "ui/dialogs/DisabledDialog.h"
 #include "ui/dialogs/ErrorDialog.h"
 #include "ui/dialogs/RateAppDialog.h"
+#include "ui/effects/AnimateTextSmallToLarge.h"
+#include "ui/effects/EffectController.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewManager.h"
 
@@ -35,6 +41,10 @@ constexpr float SMALLEST_BODY_TEXT = 22;
 /// Text with so many words is read, and not just glanced at.
 constexpr int WORDS_OF_BODY_TEXT = 4;
 constexpr float ROUNDING = 0.5f;
+/// Shares of the font size. Text that floats over the farm has only the room behind it, and the usual outline is lost
+/// on straw and white feathers.
+constexpr float FLOATING_OUTLINE = 0.12f;
+constexpr float FLOATING_DROP = 0.08f;
 /// Shown as "2.147B".
 constexpr int MOST = 2'147'400'000;
 constexpr float MOST_MONEY = static_cast<float>(MOST);
@@ -126,6 +136,28 @@ void TapFast(Driver& game) {
     }
 }
 
+void AnnounceANewEgg(Driver& game) {
+    game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
+    game.Wait(1);
+}
+
+/// Gives one if the farm has none.
+void UseAnAbility(Driver& game) {
+    const std::vector<AbilityData>& abilities = ItemDatabase::Get().abilityTypes;
+    const int id = std::ranges::find(abilities, AbilityData::Effect::HATCH_SPEED, &AbilityData::effect)->abilityId;
+    int& charges = std::ranges::find(game.State().abilitySaveData->abilities, id, &Ability::abilityId)->numberOfItems;
+    charges = std::max(charges, 1);
+    AbilityManager::Instance()->UpdateAbilityUI();
+    game.Wait(0.5);
+    game.Tap("AbilityButton_HATCH_SPEED");
+    game.Wait(0.6);
+}
+
+void SkipAVideo(Driver& game) {
+    EffectController::Instance()->SmallToLargeTextEffect("Free Ad Skip!");
+    game.Wait(0.9);
+}
+
 void RevealDeveloperButton(Driver& game) {
     for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
 }
@@ -184,6 +216,9 @@ const Route ROUTES[] = {
     {"Rate", "SubmitButton", {Show<RateAppDialog>}},
     {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
     {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
+    {"NewEgg", "NewEggUnlocked", {AnnounceANewEgg}},
+    {"AbilityName", "AbilityName", {UseAnAbility}},
+    {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
     {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
     {"Disabled", "Illustration", {Show<DisabledDialog>}},
@@ -215,6 +250,25 @@ void CheckText(const Text& text, std::vector<std::string>& flaws) {
     }
 }
 
+bool Floats(const Text& text) {
+    const SceneObject& object = text.Object();
+    if (const auto* effect = object.GetInParents<AnimateTextSmallToLarge>())
+        return effect->textToAnimate.Get() == &text;
+    const auto* milestone = object.GetInParents<SlotUpgradeMilestoneEffects>();
+    return milestone && milestone->newEggUnlockedText.Get() == &text;
+}
+
+/// It must read over whatever room, hen or egg is behind it, and nothing of the farm or its columns may cover it.
+void CheckFloatingText(const DrawItem& item, const Text& text, std::vector<std::string>& flaws) {
+    const std::vector<std::string> layers = Layers::All();
+    const auto hud = std::ranges::find(layers, Layers::HUD) - layers.begin();
+    const std::string name = fmt::format("{} \"{}\"", Describe(text.Object()), text.PlainText());
+    if (!text.outlined || text.outlineWidth < FLOATING_OUTLINE || text.shadowDrop < FLOATING_DROP) {
+        flaws.push_back(name + " floats without a heavy outline and shadow");
+    }
+    if (item.layer < hud || (item.layer == hud && item.order <= 0)) flaws.push_back(name + " floats under the farm");
+}
+
 void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     const Insets& insets = item.graphic->touchInsets;
     const Vec2 size = item.rect.Size() - Vec2{insets.left + insets.right, insets.top + insets.bottom};
@@ -240,6 +294,7 @@ std::vector<std::string> FlawsOnScreen() {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
+        if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
         if (item.alpha > 0) CheckLayering(object, flaws);
         if (object.name == "Ribbon" || object.name == "Panel") {

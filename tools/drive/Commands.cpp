@@ -7,6 +7,7 @@
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
 #include "drive/autoplay/Autoplayer.h"
+#include "drive/autoplay/LessonTally.h"
 #include "drive/autoplay/Timeline.h"
 #include "drive/monkey/Monkey.h"
 #include "drive/monkey/SaveFuzzer.h"
@@ -118,12 +119,15 @@ void TakeEvents(Call& call) {
 void Autoplay(Call& call) {
     Autoplayer player(call.game);
     Timeline timeline(call.game);
+    LessonTally lessons;
     player.Play(call.PlayTime(0), [&] {
         timeline.Observe(player.SecondsPlayed());
+        lessons.Observe();
         return false;
     });
     call.answer.Set("milestones", std::move(timeline.milestones));
     call.answer.Set("samples", std::move(timeline.samples));
+    call.answer.Set("lessons", lessons.ToJson());
 }
 
 Json ToJson(const Tally& tally) {
@@ -173,7 +177,7 @@ constexpr Command COMMANDS[] = {
     {"screen", "", "lists the open views, and the visible labels and controls", DescribeScreen},
     {"log", "", "gives the log lines since last asked", TakeLog},
     {"events", "", "gives the analytics events since last asked", TakeEvents},
-    {"autoplay", "S", "plays sensibly by touch for S seconds, and gives the timeline", Autoplay},
+    {"autoplay", "S", "plays sensibly by touch for S seconds, and gives the timeline and the lessons met", Autoplay},
     {"monkey", "N", "sends N random inputs, and checks the game after each", RunMonkey},
     {"fuzz", "N", "launches and plays N damaged copies of the game's save", RunFuzzer},
     {"shot", "FILE.png", "writes the frame as a picture", [](Call& call) { call.game.Shot(call.arguments[0]); }},

@@ -11,13 +11,9 @@ void AbstractDataManager::Init() {
         _gameState = controller->gameState;
         _itemDatabase = controller->itemDatabase;
     }
-    if (!_itemDatabase) {
-        Log::Error("ERROR AbstractDataManager.Init: given itemDatabase null.");
-    } else if (!_gameState) {
-        Log::Error("ERROR AbstractDataManager.Init: given gameState null.");
-    } else {
-        _initialized = true;
-    }
+    if (!_itemDatabase) Log::Error("ERROR AbstractDataManager.Init: given itemDatabase null.");
+    if (!_gameState) Log::Error("ERROR AbstractDataManager.Init: given gameState null.");
+    _initialized = _itemDatabase && _gameState;
 }
 
 bool AbstractDataManager::IsInitialized(std::string_view methodName) {

@@ -39,13 +39,13 @@ void ReadMultipliers(TableReader& file, DesignerTables& tables) {
         level.sprite = row.Picture("sprite");
         level.chickenColor = row.Colour("chickenColor", level.chickenColor);
 
+        // Each currency is a ladder of its own.
         const auto sameLevel = [&](const IAPMultiplierData& other) {
             return other.chickenTypeEffectIndex == level.chickenTypeEffectIndex &&
-                   other.sameTypeOrderIndex == level.sameTypeOrderIndex;
+                   other.price.currency == level.price.currency && other.sameTypeOrderIndex == level.sameTypeOrderIndex;
         };
         row.Require(std::ranges::none_of(items.profitMultiplierUpgrades, sameLevel),
                     "another row for these hens has this order");
-        row.Require(level.price.currency == Currency::HARD, "only a multiplier priced in HARD takes effect");
         level.AddNewDatabaseItem(level);
     });
 }

@@ -126,14 +126,12 @@ void RepairRooms(std::vector<Room>& rooms, const ItemDatabase& items) {
     }
 }
 
-/// Start-up adds the items of rows that are new.
+/// Start-up matches the items to the table's rows. What was bought stays, even a level above its row's top or an item
+/// whose row has left the table.
 void RepairUpgrades(std::vector<UpgradeItem>& upgrades, const ItemDatabase& items) {
-    Resize("the number of upgrades", upgrades, std::min(Count(upgrades), Count(items.upgradeTypes)));
-    for (int i = 0; i < Count(upgrades); ++i) {
-        UpgradeItem& upgrade = upgrades[i];
-        Correct("upgradeDataIndex", upgrade.upgradeDataIndex, i);
-        upgrade.type = &items.upgradeTypes[i];
-        Clamp("an upgrade's currentLevel", upgrade.currentLevel, 0, upgrade.type->maxLevel);
+    for (UpgradeItem& upgrade : upgrades) {
+        upgrade.type = RowAt(items.upgradeTypes, upgrade.upgradeDataIndex);
+        Clamp("an upgrade's currentLevel", upgrade.currentLevel, 0);
     }
 }
 

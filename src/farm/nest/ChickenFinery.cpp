@@ -31,7 +31,6 @@ void ChickenFinery::ShowMutations(const std::vector<Mutation>& mutations) {
             return data && data->mutationType == mark.type;
         });
         mark.worn->SetActive(worn);
-        if (mark.hidden) mark.hidden->SetActive(!worn);
     }
 }
 

@@ -25,7 +25,6 @@ public:
     struct Mark {
         MutationData::MutationType type;
         Handle<SceneObject> worn;
-        Handle<SceneObject> hidden;  ///< What it takes the place of, if anything.
     };
 
     std::vector<Shimmer> shimmers;

@@ -26,6 +26,8 @@ constexpr double STRESS_BAR_EFFECT_STEP_SECONDS = 0.1;
 
 /// The share of her brightness that each mutation takes.
 constexpr float DARKENING_PER_MUTATION = 0.1f;
+/// Three mutations' worth. Any darker, and a hen no longer shows what colour she is.
+constexpr float DARKEST_MUTANT = 0.7f;
 /// What a roast mutation leaves behind when it fails to stress the hen.
 constexpr int HARMLESS_MUTATION_ID = 0;
 /// So far past full that the next step's decay cannot save her.
@@ -106,7 +108,7 @@ void ItemSlotBehaviour::UpdateMutations() {
     if (!chick || !currentSprite || !(isMutated || wasMutated)) return;
     if (isMutated) currentSprite->OnTapStart(true, false);
     currentSprite->SetHSVColorValueWithMultiplier(
-        std::max(0.0f, 1 - DARKENING_PER_MUTATION * static_cast<float>(count)));
+        std::max(DARKEST_MUTANT, 1 - DARKENING_PER_MUTATION * static_cast<float>(count)));
     currentSprite->ShowMutations(chick->mutations);
 }
 

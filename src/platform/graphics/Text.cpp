@@ -1,6 +1,7 @@
 #include "platform/graphics/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Painter.h"
@@ -93,12 +94,11 @@ void Text::Draw(Painter& painter, const DrawItem& item) {
         return tagged ? tagged->WithAlpha(tagged->a * color.a) : color;
     };
 
-    // All outlines go first, so that none covers its neighbour's face. They fade faster than the faces, or they would
-    // show through them and turn fading text muddy.
+    // All outlines go first, so that none covers its neighbour's face. By default they fade faster than the faces,
+    // or they would show through them and turn fading text muddy.
     for (int index = 0; outlined && index < shown; ++index) {
-        const float alpha = faceColor(index).a;
-        drawGlyph(index, {outlineWidth, shadowDrop},
-                  outlineColor.WithAlpha(outlineColor.a * alpha * alpha * item.alpha));
+        const float alpha = std::pow(faceColor(index).a, outlineFading);
+        drawGlyph(index, {outlineWidth, shadowDrop}, outlineColor.WithAlpha(outlineColor.a * alpha * item.alpha));
     }
     for (int index = 0; index < shown; ++index) {
         if (const Sprite sprite = characters[index].sprite) {
@@ -123,6 +123,7 @@ void Text::CopyTo(SceneObject& copy) const {
     twin.outlineColor = outlineColor;
     twin.outlineWidth = outlineWidth;
     twin.shadowDrop = shadowDrop;
+    twin.outlineFading = outlineFading;
     twin.maxVisibleCharacters = maxVisibleCharacters;
     twin.SetEnabled(IsEnabled());
 }

@@ -37,6 +37,9 @@ public:
     Color outlineColor = INK;
     float outlineWidth = 0.085f;  ///< Beyond the face, as a share of the font size.
     float shadowDrop = 0.06f;     ///< As a share of the font size.
+    /// The outline's alpha is the face's to this power. Squared, it fades ahead of the face and never muddies it; as it
+    /// is, fading text keeps its outline to the end.
+    float outlineFading = 2;
 
     /// Shows only so many characters, each where it stands in the whole text. A sprite counts as one, a tag as none.
     int maxVisibleCharacters = ALL_CHARACTERS;

@@ -137,7 +137,8 @@ void TempMissionOverlay::UpdateScoreUI() {
     const int goal = SCORE_TO_REACH_NEXT_LEVEL;
     const std::string score = fmt::format("{}: {}", scoreType.GetContent(), currentScore);
     const bool reached = currentScore >= goal;
-    scorePanel->Get<Image>()->color = reached ? goalReachedColor : belowGoalColor;
+    if (!_scorePanelImage) _scorePanelImage = scorePanel->Get<Image>();
+    _scorePanelImage->color = reached ? goalReachedColor : belowGoalColor;
     if (!reached) {
         scoreText->SetText(fmt::format("{}/{}", score, goal));
         return;

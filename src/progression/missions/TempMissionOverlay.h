@@ -10,6 +10,7 @@
 
 namespace henvale {
 
+class Image;
 class LoadBar;
 class Text;
 class TransformBounce;
@@ -82,6 +83,7 @@ private:
     bool missionDone = false;
     bool isThisMaxPossibleMissionLevel = false;
     bool _goalReached = false;
+    Handle<Image> _scorePanelImage;
     bool _failSafeMissionDone = false;
     int _failSafeFrameCount = 0;
 };

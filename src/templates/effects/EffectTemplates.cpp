@@ -40,7 +40,7 @@ void BuildPopUpText(SceneObject& root) {
     root.SetSortingLayer(Layers::TOP);
     root.Place({0, 160});
     root.Add<AnimateTextSmallToLarge>().textToAnimate =
-        kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .size = {680, 200}});
+        kit::Floating(kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .size = {680, 200}}));
     kit::Emitter(root, "Stars", kit::Particles::Stars(12));
 }
 

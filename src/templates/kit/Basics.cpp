@@ -9,6 +9,9 @@ namespace henvale::kit {
 namespace {
 
 constexpr float LINE_HEIGHT = 1.35f;
+/// Shares of the font size: half as heavy again as the usual outline, and a drop that clears it.
+constexpr float FLOATING_OUTLINE = 0.13f;
+constexpr float FLOATING_DROP = 0.09f;
 
 Text& AddText(SceneObject& object, std::string_view content, const TextStyle& style, Vec2 align) {
     auto& text = object.Add<Text>(content, style.size);
@@ -36,6 +39,15 @@ Text& Label(SceneObject& parent, const LabelOptions& options) {
     SceneObject& object = parent.AddChild(options.name).Place(options.at, size, options.anchor);
     Text& text = AddText(object, options.text, options.style, options.align);
     text.wrap = options.wrap;
+    return text;
+}
+
+Text& Floating(Text& text) {
+    text.outlined = true;
+    text.outlineWidth = FLOATING_OUTLINE;
+    text.shadowDrop = FLOATING_DROP;
+    // It spends most of its life fading, and must read until it is gone.
+    text.outlineFading = 1;
     return text;
 }
 

@@ -24,6 +24,9 @@ struct LabelOptions {
     Vec2 anchor = Anchor::CENTRE;
 };
 Text& Label(SceneObject& parent, const LabelOptions& options);
+/// Gives text that floats over the farm a heavy ink outline and a long drop, so that it reads over any room, hen or
+/// egg.
+Text& Floating(Text& text);
 
 struct ParagraphOptions {
     std::string name = "Paragraph";

@@ -57,7 +57,7 @@ void AddScore(TempMissionOverlay& overlay, SceneObject& hud) {
     SceneObject& panel = hud.AddChild("ScorePanel").Place({0, SCORE_Y}, {600, 76}, Anchor::TOP);
     kit::Backing(panel, "ui/badge_cream").sliceScale = 1.6f;
     overlay.scorePanel = panel;
-    overlay.belowGoalColor = Color::Hex(0x48B8FF);
+    overlay.belowGoalColor = kit::ShadesOf(Tone::GREY).base;
     overlay.goalReachedColor = Color::Hex(0x6FD83A);
     overlay.scoreText =
         kit::Label(panel, {.name = "Score", .style = kit::Type::TITLE.Sized(46), .size = {556, 64}, .at = {0, 2}});

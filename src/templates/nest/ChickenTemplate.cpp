@@ -54,18 +54,19 @@ struct Joint {
 void BuildHead(const Joint& rig, ChickenFinery& finery) {
     const Joint head = rig.Child("Head", {14, 68});
     const Image& feelers = head.SparePart("Feelers", "mutation_hatch_speed", {17, 131});
-    const Image& comb = head.Part("Comb", "comb", {10, 128}, {12, 117});
+    head.Part("Comb", "comb", {10, 128}, {12, 117});
     head.Part("Face", "head", {15, 86});
     head.Part("Flush", "head_flush", {15, 86});
     const Image& garland = head.SparePart("Garland", "mutation_relaxed", {17, 51});
     head.Part("Eyes", "eyes_open", {17, 97});
     head.Part("Beak", "beak_closed", {19, 72});
-    const Image& nightcap = head.SparePart("Nightcap", "mutation_sleepy", {26, 123});
+    // She stays up late, so she wears a lamp and no nightcap, which would read as asleep.
+    const Image& headlamp = head.SparePart("Headlamp", "mutation_sleepy", {20, 124});
     head.SparePart("Sweat", "sweat", {-18, 93});
 
     finery.marks.push_back({MutationType::HATCH_SPEED, feelers.Object()});
     finery.marks.push_back({MutationType::RELAXED, garland.Object()});
-    finery.marks.push_back({MutationType::SLEEPY, nightcap.Object(), comb.Object()});
+    finery.marks.push_back({MutationType::SLEEPY, headlamp.Object()});
 }
 
 void BuildHen(SceneObject& object, ItemSpriteBehaviour& sprite, ChickenFinery& finery) {

@@ -201,11 +201,11 @@ void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
     controls.SetActive(false);
 }
 
-/// Text that sizes itself, over the nests and the eggs.
+/// Text that sizes itself, over the nests, the eggs and the side columns that an outer nest's text runs into.
 Text& AddAnnouncement(SceneObject& object, Color color) {
-    object.SetSortingLayer(Layers::FOREGROUND_TOP);
+    object.SetSortingLayer(Layers::HUD);
     object.SetSortingOrder(1);
-    auto& text = object.Add<Text>();
+    auto& text = kit::Floating(object.Add<Text>());
     text.color = color;
     text.shrinkToFit = false;
     text.lineSpacing = 0.85f;

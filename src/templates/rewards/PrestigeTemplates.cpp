@@ -43,9 +43,11 @@ void BuildPrestigeInfoDialog(SceneObject& root) {
     SceneObject& figures = kit::Row(body, {.spacing = 16, .size = {0, FIGURE_SIZE.y}});
     dialog.currentAmtText = AddFigure(figures, "Held", "You have");
     dialog.gainedAmtText = AddFigure(figures, "Gain", "A reset adds");
-    kit::Paragraph(
-        body, "Gold coins, hens, rooms, abilities and tasks start over.\nYou keep your cash, upgrades and purchases.",
-        {.style = kit::Type::NOTE});
+    // Only what a reset really keeps: rooms and managers bought with cash go with the farm.
+    kit::Paragraph(body, "Gold, hens, nests, rooms, room managers, abilities, tasks and daily quests start over.",
+                   {.name = "StartsOver", .style = kit::Type::NOTE});
+    kit::Paragraph(body, "You keep your cash, prestige coins,\nupgrades and egg cookers.",
+                   {.name = "Kept", .style = kit::Type::NOTE});
 
     dialog.resetButton = kit::Button(body, {.name = "ResetButton",
                                             .label = "Start a new farm",

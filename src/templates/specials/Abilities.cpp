@@ -33,10 +33,12 @@ float ItemHeight() {
 /// Made at a button of the right column, and read in the middle of the screen.
 void BuildAbilityText(SceneObject& root) {
     root.SetSortingLayer(Layers::HUD);
+    root.SetSortingOrder(1);  // Over the columns, whose buttons it grows out of.
     const float toMiddle = (kit::Zone::SIDE_COLUMN - Screen::DESIGN_SIZE.x) / 2;
     auto& effect = root.Add<AnimateTextSmallToLarge>();
     effect.FONT_SIZE_INCREMENT = 2;
-    effect.textToAnimate = kit::Label(root, {.style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}});
+    effect.textToAnimate = kit::Floating(
+        kit::Label(root, {.name = "AbilityName", .style = kit::Type::AMOUNT, .size = {520, 110}, .at = {toMiddle, 0}}));
     kit::Emitter(root, "Stars", kit::Particles::Stars(10));
 }
 

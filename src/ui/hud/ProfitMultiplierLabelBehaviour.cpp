@@ -13,8 +13,8 @@ namespace {
 
 constexpr float REFRESH_SECONDS = 0.1f;
 constexpr float SMALLEST_SHOWN = 1.1f;
-/// From here on, the particles of a timed boost outlast it.
-constexpr float LASTING_PARTICLES_MULTIPLIER = 2;
+/// From here on, the golden trail and the particles of a timed boost outlast it.
+constexpr float LASTING_BOOST_LOOK_MULTIPLIER = 2;
 
 }  // namespace
 
@@ -36,12 +36,13 @@ void ProfitMultiplierLabelBehaviour::Refresh() {
     }
 
     const bool boosted = shown && economy.IsAnyTemporaryProfitBoostRunning();
+    const bool lasting = shown && multiplier >= LASTING_BOOST_LOOK_MULTIPLIER;
     if (boosted) {
         EffectController::Instance()->OnTemporaryProfitBoostActive();
-    } else {
+    } else if (!lasting) {
         EffectController::Instance()->OnTemporaryProfitBoostInactive();
     }
-    const bool lingers = profitBoostParticleObject->IsActiveSelf() && multiplier >= LASTING_PARTICLES_MULTIPLIER;
+    const bool lingers = profitBoostParticleObject->IsActiveSelf() && lasting;
     profitBoostParticleObject->SetActive((boosted || lingers) && PlayView::IsOnTop());
 }
 

@@ -50,6 +50,7 @@ bool PackProductListItemBehaviour::IsPackValidAndReadyForStore() const {
 }
 
 void PackProductListItemBehaviour::OnPurchasePressed() {
+    if (Game::Controller().UiTabsOnCooldown()) return;
     const LimitedTimeOffer* offer = GetOffer();
     if (!offer) return Log::Error("offer not defined!");
     if (!offer->product()) return Log::Error("product not defined!");

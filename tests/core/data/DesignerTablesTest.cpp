@@ -46,6 +46,8 @@ TEST(DesignerTables, AFaultIsReportedByFileAndRow) {
         {"managers.json", "cast/", "cast/no_", "row 0: there is no picture"},
         {"tasks.json", "DAILY_GIFT", "GOLD", "row 0: row 0, and no other, must be the daily gift"},
         {"products.json", "cash.2", "cash.1", "hardProducts row 1: another product has this store id"},
+        {"multipliers.json", "\"sameTypeOrderIndex\": 1", "\"sameTypeOrderIndex\": 0",
+         "profitMultiplierUpgrades row 1: another row for these hens has this order"},
         {"wheel.json", "\"abilityId\": 0", "\"abilityId\": 70", "slices row 3: \"abilityId\""},
         {"missions.json", "{", "", "missions.json: "},
     };

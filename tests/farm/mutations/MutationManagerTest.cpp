@@ -6,6 +6,7 @@
 #include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
 #include "support/Farm.h"
+#include "ui/UiScene.h"
 
 namespace henvale {
 namespace {
@@ -32,6 +33,17 @@ TEST(MutationManager, AnEmptyGroupGivesNoMutation) {
     EXPECT_EQ(mutations.RandomMutationId(2), std::nullopt);
     EXPECT_EQ(mutations.RandomMutationId(1), 0);
     EXPECT_EQ(mutations.roomLevel1Mutations.size(), 1U) << "drawing again does not grow the other group";
+}
+
+TEST(MutationManager, WithoutAGameItNamesEachMissingInputAndDoesNothing) {
+    UiScene scene;
+    MutationManager& mutations = scene.Add<MutationManager>();
+    scene.Frames();
+    EXPECT_EQ(scene.log.Count("ERROR AbstractDataManager.Init: given itemDatabase null."), 1);
+    EXPECT_EQ(scene.log.Count("ERROR AbstractDataManager.Init: given gameState null."), 1);
+
+    EXPECT_EQ(mutations.FetchMutationData(0), nullptr);
+    EXPECT_EQ(scene.log.Count("WARNING AbstractDataManager.IsInitialized FetchMutationData: not initialized!"), 1);
 }
 
 }  // namespace

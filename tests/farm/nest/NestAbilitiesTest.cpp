@@ -83,7 +83,17 @@ TEST(NestAbilities, MutationsShowAndWorkAfterARestart) {
         << "a repeat adds nothing";
     EXPECT_FLOAT_EQ(nest.currentSprite->chickSpriteRenderer->material.value,
                     game.Slot(0).item()->type->hsvColor.value * 0.7f);
-    EXPECT_TRUE(game.Find("Nest0/Garland") && game.Find("Nest0/Nightcap") && !game.Find("Nest0/Feelers"));
+    EXPECT_TRUE(game.Find("Nest0/Garland") && game.Find("Nest0/Headlamp") && !game.Find("Nest0/Feelers"));
+}
+
+TEST(NestAbilities, AHenMutatedAgainAndAgainKeepsHerColourAndHerComb) {
+    Driver game{Farm().WithHen(0, ChickType::RUBY)};
+    for (int i = 0; i < 12; ++i) NestOf(game, 0).Mutate(MutationIdOf(SLEEPY));
+    game.Wait(0.3s);
+    EXPECT_FLOAT_EQ(NestOf(game, 0).currentSprite->chickSpriteRenderer->material.value,
+                    game.Slot(0).item()->type->hsvColor.value * 0.7f)
+        << "no darker than three mutations make her";
+    EXPECT_TRUE(game.Find("Nest0/Headlamp") && game.Find("Nest0/Comb")) << "awake, and dressed for it";
 }
 
 TEST(NestAbilities, StressStillDrainsAtTheHighestRecoveryLevels) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/controller/GameController.h"
 #include "core/data/TempMissionData.h"
 #include "drive/Driver.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/nest/ItemSpriteBehaviour.h"
 #include "farm/nest/SlotGrid.h"
+#include "platform/graphics/Image.h"
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/missions/TempMissionOverlayChickensGoBoom.h"
 #include "progression/missions/TempMissionOverlayDuckHunt.h"
@@ -215,6 +218,21 @@ TEST(Hyperactive, SellsTheOldPileAndWaitsForItsTutorial) {
     game.Press(Vec2{500, 640}, 1);
     EXPECT_EQ(run.CurrentScore(), 2);
     EXPECT_LT(run.TimeLeft(), duration);
+}
+
+TEST(Hyperactive, TheScoreIsGreyBelowTheGoalAndGreenAtIt) {
+    Driver game{Before(HYPERACTIVE)};
+    OpenTheEgg(game);
+    const TempMissionOverlay& run = Start(game);
+    const Color& panel = run.scorePanel->Get<Image>()->color;
+    const auto chroma = [&] { return std::max({panel.r, panel.g, panel.b}) - std::min({panel.r, panel.g, panel.b}); };
+    PlayUntil(game, HYPERACTIVE, TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL - 1);
+    ASSERT_EQ(run.CurrentScore(), TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL - 1);
+    EXPECT_LT(chroma(), 0.1f);
+
+    PlayUntil(game, HYPERACTIVE, TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL);
+    EXPECT_GT(chroma(), 0.4f);
+    EXPECT_GT(panel.g, std::max(panel.r, panel.b));
 }
 
 TEST(ChickensGoBoom, OneHenAndAFullClockWaitForTheFirstExplosion) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+#include <set>
+
 #include "core/records/AbilityReward.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/OfflineEarningsDialog.h"
@@ -174,6 +178,58 @@ TEST(PrestigeDialogs, TheMenuOffersAResetOnlyOnceThereIsSomethingToGain) {
     EXPECT_EQ(game.Money(Currency::PRESTIGE), gain);
     EXPECT_TRUE(game.Slot(0).isEmpty);
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// The items of a list such as "opening a, b\nand c closing"; none when the words around it differ.
+std::set<std::string> ListedIn(std::string text, std::string_view opening, std::string_view closing) {
+    if (!text.starts_with(opening) || !text.ends_with(closing)) return {};
+    text = text.substr(opening.size(), text.size() - opening.size() - closing.size());
+    std::ranges::replace(text, '\n', ' ');
+    std::set<std::string> items;
+    for (const auto part : std::views::split(text, std::string_view{", "})) {
+        const std::string_view item(part.begin(), part.end());
+        const std::size_t last = item.find(" and ");
+        items.emplace(item.substr(0, last));
+        if (last != item.npos) items.emplace(item.substr(last + std::string_view(" and ").size()));
+    }
+    return items;
+}
+
+TEST(PrestigeDialogs, TheDialogNamesWhatAResetTakesAndPromisesOnlyWhatItKeeps) {
+    Driver game{FarmThatEarned(1e7f)
+                    .WithRooms(2)
+                    .WithHen(0)
+                    .WithNestLevel(0, 60)
+                    .WithManager(0, 1)
+                    .WithAbility(0, 2)
+                    .WithMoney(40, Currency::HARD)
+                    .With([](GameState& state) {
+                        state.upgrades[0].currentLevel = 3;
+                        state.iapSaveData->AddPermanentProfitBoostPurchase(0);
+                    })};
+    game.Wait(0.5s);
+    TapAndSettle(game, "MenuButton");
+    TapAndSettle(game, "PrestigeButton");
+    EXPECT_THAT(ListedIn(game.TextOf("StartsOver"), "", " start over."),
+                testing::IsSupersetOf(
+                    {"Gold", "hens", "nests", "rooms", "room managers", "abilities", "tasks", "daily quests"}));
+    EXPECT_THAT(ListedIn(game.TextOf("Kept"), "You keep your ", "."),
+                testing::UnorderedElementsAre("cash", "prestige coins", "upgrades", "egg cookers"));
+
+    const int gain = GameEconomy::GetPrestigeMoneyGainedAmount().RoundedInt();
+    TapAndSettle(game, "ResetButton");
+    const GameState& state = game.State();
+    EXPECT_EQ(game.Money(), 25);
+    EXPECT_TRUE(game.Slot(0).isEmpty);
+    EXPECT_EQ(game.Slot(0).upgradeLevel, 1);
+    EXPECT_FALSE(state.rooms[1].unlocked);
+    EXPECT_EQ(state.rooms[1].roomManagerIndex, Room::NO_MANAGER);
+    EXPECT_EQ(state.abilitySaveData->abilities[0].numberOfItems, 0);
+
+    EXPECT_EQ(game.Money(Currency::HARD), 40);
+    EXPECT_EQ(game.Money(Currency::PRESTIGE), gain);
+    EXPECT_EQ(state.upgrades[0].currentLevel, 3);
+    EXPECT_TRUE(state.iapSaveData->IsEggCookerLevel1Purchased());
 }
 
 TEST(PrestigeDialogs, AVideoBoostsTheReset) {

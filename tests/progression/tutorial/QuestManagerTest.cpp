@@ -65,7 +65,7 @@ TEST(NewEggTutorial, CanBeFinishedWhateverASecondFingerPressedAsItBegan) {
 
 TEST(FirstTutorial, NoBackKeyOrTouchSlipsThroughBetweenTwoSteps) {
     Driver game;
-    Pupil::DoStep(game);
+    // The first step has the nest open the choice of eggs, which the second step points into.
     Pupil::AwaitStep(game);
     game.Tap(Pupil::Overlay().ClickableObject()->ScreenRect().Centre());
     ASSERT_TRUE(game.IsOpen("SelectEggDialog"));

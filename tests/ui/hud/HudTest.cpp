@@ -2,8 +2,10 @@
 
 #include "platform/controls/Button.h"
 #include "platform/graphics/Text.h"
+#include "platform/graphics/TrailRenderer.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
+#include "ui/effects/EffectController.h"
 #include "ui/hud/BottomMenu.h"
 #include "ui/hud/TopMenu.h"
 #include "ui/shop/ShopDialog.h"
@@ -87,6 +89,24 @@ TEST(Hud, TheLargestBalancesStayReadable) {
         EXPECT_EQ(game.TextOf(counter), "2.147B");
         const Text& amount = game.Get<Text>(counter);
         EXPECT_GE(amount.FittedFontSize(), 0.75f * amount.fontSize);
+    }
+}
+
+TEST(Hud, AfterATimedBoostTheTrailStaysGoldenWhileTheMultiplierIsTwoOrMore) {
+    // Each prestige coin adds a tenth.
+    const std::pair<float, bool> cases[] = {{15, true}, {5, false}};
+    for (const auto& [coins, stays] : cases) {
+        SCOPED_TRACE(coins);
+        Driver game{Farm().WithMoney(coins, Currency::PRESTIGE)};
+        const Gradient& trail = game.Get<TrailRenderer>().gradient;
+        const auto golden = [&] { return trail.Evaluate(0) == EffectController::COLOR_GOLDEN; };
+        Game::Economy().StartTemporaryProfitBoost(3);
+        game.Wait(0.5s);
+        EXPECT_TRUE(golden());
+
+        Game::Economy().EndTemporaryProfitBoost();
+        game.Wait(0.5s);
+        EXPECT_EQ(golden(), stays);
     }
 }
 

@@ -85,6 +85,20 @@ TEST(Shop, WaitsForTheStoreThenListsTheBundlesWithTheDealInItsPlace) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST(Shop, APackRowIgnoresPressesDuringTheTapCooldown) {
+    Driver game{RegularCustomer()};
+    game.Wait(OFFERS_START);
+    OpenShop(game, "DealsTab");
+    game.ScrollTo("CheapPackRow/BuyButton");
+    game.Controller().StartTabCooldown();
+    game.Tap("CheapPackRow/BuyButton");
+    game.Wait(DIALOG_OPENING_SECONDS);
+    EXPECT_FALSE(game.Sees("No money is charged."));
+
+    TapAndSettle(game, "CheapPackRow/BuyButton");
+    EXPECT_TRUE(game.Sees("No money is charged."));
+}
+
 TEST(Shop, HoursOfProfitCostCashAndLeadToTheBundlesWithoutIt) {
     Driver game{Farm().WithHens(9).WithMoney(25, Currency::HARD)};
     OpenShop(game, "CoinsTab");

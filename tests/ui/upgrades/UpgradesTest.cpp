@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/controller/Game.h"
+#include "core/data/DesignerTables.h"
 #include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
 #include "platform/controls/Button.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/device/Files.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "support/Shopping.h"
@@ -16,7 +22,10 @@
 namespace henvale {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 template <class Row>
 Row& NthRow(Driver& game, int index) {
@@ -37,6 +46,47 @@ TEST(Upgrades, AFarmUpgradeIsBoughtUpToItsTopLevelAndNoFurther) {
     EXPECT_FALSE(row.upgradeButton->interactable);
     row.OnPurchasePressed();
     EXPECT_EQ(game.State().upgrades.at(0).currentLevel, 60);
+}
+
+TEST(Upgrades, ASaveFromALongerTableKeepsEveryLevelAndItem) {
+    const int rows = Count(ItemDatabase::Get().upgradeTypes);
+    constexpr int FAR_PAST_THE_TOP = 250;
+    Driver game{Farm().WithHens(9).With([&](GameState& state) {
+        for (UpgradeItem& upgrade : state.upgrades) upgrade.currentLevel = FAR_PAST_THE_TOP;
+        state.upgrades.at(2).upgradeDataIndex = 7;
+        UpgradeItem retired;
+        retired.upgradeDataIndex = rows;
+        retired.currentLevel = 3;
+        state.upgrades.push_back(retired);
+    })};
+    EXPECT_TRUE(
+        game.Logged("ERROR: GameController.ValidateUpgradeItems UpgradeItem has an invalid index: 7. Setting "
+                    "index to 2"));
+    EXPECT_TRUE(game.Logged("ERROR GameController.SetUpgradeData UpgradeItem has invalid upgradeDataIndex: " +
+                            std::to_string(rows)));
+
+    // Every use of the levels is safe: the hens are tapped and lay, and the dialog shows each row at its top.
+    for (int tap = 0; tap < 40; ++tap) {
+        game.Tap("Nest" + std::to_string(tap % 9));
+        game.Wait(0.1s);
+    }
+    game.Wait(30s);
+    TapAndSettle(game, "UpgradesButton");
+    const auto shown = game.Get("UpgradesDialog").GetAllInChildren<UpgradeListItemBehaviour>();
+    ASSERT_EQ(Count(shown), rows);
+    for (const UpgradeListItemBehaviour* row : shown) {
+        EXPECT_FALSE(row->upgradeButton->interactable);
+        EXPECT_EQ(game.TextOf(row->itemLevelPanel), "LEVEL " + std::to_string(FAR_PAST_THE_TOP));
+    }
+
+    game.Restart();
+    ASSERT_EQ(Count(game.State().upgrades), rows + 1);
+    for (int i = 0; i < rows; ++i) {
+        EXPECT_EQ(game.State().upgrades[i].currentLevel, FAR_PAST_THE_TOP);
+        EXPECT_EQ(game.State().upgrades[i].upgradeDataIndex, i);
+    }
+    EXPECT_EQ(game.State().upgrades.back().currentLevel, 3);
+    EXPECT_THAT(game.Errors(), Each(AnyOf(HasSubstr("ValidateUpgradeItems"), HasSubstr("SetUpgradeData"))));
 }
 
 TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
@@ -71,6 +121,54 @@ TEST(Upgrades, AMultiplierRowClimbsItsLadderInPlace) {
     EXPECT_EQ(game.TextOf(whiteHens.itemDescription), "MAX LEVEL");
     EXPECT_EQ(game.TextOf(whiteHens.itemLevelPanel), "x5 profit");
     EXPECT_FALSE(whiteHens.upgradeButton->Object().IsActive());
+}
+
+/// The game's tables in `folder`, with a ladder in coins for white hens and one in prestige coins for all hens.
+const std::string& WithLaddersInEveryCurrency(const TemporaryFolder& folder) {
+    std::filesystem::copy(AssetFolder::PathOf("data"), folder.Path());
+    const std::string path = folder.Path() + "/multipliers.json";
+    std::string text = ReadFile(path).value();
+    const std::string list = R"("profitMultiplierUpgrades": [)";
+    text.insert(text.find(list) + list.size(), R"(
+    {"chickType": "WHITE", "title": "White Hens", "description": "x2 profit", "sameTypeOrderIndex": 0,
+     "profitMultiplier": 2, "price": {"amount": 100, "currency": "SOFT"}, "sprite": "hen/portrait_white"},
+    {"chickType": "WHITE", "title": "White Hens", "description": "x4 profit", "sameTypeOrderIndex": 1,
+     "profitMultiplier": 4, "price": {"amount": 900, "currency": "SOFT"}, "sprite": "hen/portrait_white"},
+    {"title": "All Hens", "description": "x3 profit", "sameTypeOrderIndex": 0,
+     "profitMultiplier": 3, "price": {"amount": 5, "currency": "PRESTIGE"}, "sprite": "icons/profit_multiplier"},)");
+    std::ofstream(path) << text;
+    return folder.Path();
+}
+
+TEST(Upgrades, LaddersInCoinsAndPrestigeHaveRowsOfTheirOwnAndChangeNoMultiplier) {
+    const TemporaryFolder folder;
+    const DesignerTables tables{WithLaddersInEveryCurrency(folder)};
+    ASSERT_THAT(tables.faults, testing::IsEmpty());
+    Driver game{Farm().WithMoney(1000)};
+    game.State().iapSaveData->CheckForNewItems(tables.items);
+    TapAndSettle(game, "UpgradesButton");
+
+    std::vector<UpgradeMultiplierListItemBehaviour*> rows =
+        game.Get("UpgradesDialog").GetAllInChildren<UpgradeMultiplierListItemBehaviour>();
+    const auto pricedIn = [&](Currency currency, int chicken) -> UpgradeMultiplierListItemBehaviour& {
+        const auto row = std::ranges::find_if(rows, [&](const UpgradeMultiplierListItemBehaviour* r) {
+            const IAPMultiplierData& level = *r->item->iapMultiplierType;
+            return level.price.currency == currency && level.chickenTypeEffectIndex == chicken;
+        });
+        if (row == rows.end()) throw std::runtime_error("no such ladder");
+        return **row;
+    };
+    UpgradeMultiplierListItemBehaviour& coins = pricedIn(Currency::SOFT, 0);
+    EXPECT_NE(&pricedIn(Currency::HARD, 0), &coins);
+    EXPECT_FALSE(pricedIn(Currency::PRESTIGE, IAPMultiplierData::ALL_CHICKENS).upgradeButton->interactable);
+
+    TapAndSettle(game, coins.upgradeButton);
+    EXPECT_EQ(game.Money(), 900);
+    EXPECT_EQ(game.TextOf(coins.itemLevelPanel), "(Currently 2x)");
+    TapAndSettle(game, coins.upgradeButton);
+    EXPECT_EQ(game.Money(), 0);
+    EXPECT_EQ(game.TextOf(coins.itemDescription), "MAX LEVEL");
+    EXPECT_EQ(game.Controller().GetCurrentChickenProfitUpgradeMultiplier(0), 1) << "only a ladder in cash counts";
 }
 
 TEST(BlockBar, FillsOverInSuccessiveColours) {

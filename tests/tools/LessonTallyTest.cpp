@@ -1,0 +1,33 @@
+#include "drive/autoplay/LessonTally.h"
+
+#include <gmock/gmock.h>
+
+#include "core/data/QuestData.h"
+#include "drive/Driver.h"
+#include "drive/autoplay/Autoplayer.h"
+#include "progression/tutorial/QuestLine.h"
+#include "progression/tutorial/TutorialTable.h"
+
+namespace henvale {
+namespace {
+
+TEST(LessonTally, CountsEachStepOfTheFirstLineOnceThoughItStaysUpForManyMoves) {
+    Driver game;
+    Autoplayer player(game);
+    LessonTally lessons;
+    ASSERT_TRUE(player.Play(300, [&] {
+        lessons.Observe();
+        return game.State().startTutorialComplete;
+    }));
+
+    const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(QuestLine::START);
+    int words = 0;
+    for (const QuestData& step : steps) words += CountWords(step);
+    const Json tally = lessons.ToJson();
+    EXPECT_EQ(tally["steps"].AsInt(), Count(steps));
+    EXPECT_EQ(tally["words"].AsInt(), words);
+    EXPECT_EQ(tally["lines"].Dump(), Json::Object({{"startTutorial", Count(steps)}}).Dump());
+}
+
+}  // namespace
+}  // namespace henvale
