@@ -356,6 +356,15 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
     }
 }
 
+TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem) {
+    for (const float height : {1280.0f, 1600.0f}) {
+        SCOPED_TRACE(height);
+        Driver game{Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+        game.Wait(1);
+        EXPECT_EQ(game.IsVisible("Background0/Props"), height > Screen::DESIGN_SIZE.y);
+    }
+}
+
 TEST(LoaderScreen, CanBeRead) {
     Driver game{{.conditions = {.ads = AdCondition::SLOW}, .passLoader = false}};
     game.Wait(5);

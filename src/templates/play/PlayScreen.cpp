@@ -35,9 +35,13 @@ void AddBackgrounds(SceneObject& screen) {
     backgrounds.Add<RoomBackgroundsContainer>();
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const std::string number = std::to_string(room);
-        kit::Picture(backgrounds, {.name = "Background" + number, .art = "backgrounds/room_" + number})
-            .Object()
-            .SetActive(room == 0);
+        SceneObject& background =
+            kit::Picture(backgrounds, {.name = "Background" + number, .art = "backgrounds/room_" + number}).Object();
+        background.SetActive(room == 0);
+        // The props at the front of the floor would be cut off by the bottom of a short screen once the tabs hide.
+        SceneObject& front = background.AddChild("Front").Stretch();
+        ShowWhenTall(front);
+        kit::Picture(front, {.name = "Props", .art = "backgrounds/room_" + number + "_front"});
     }
 }
 
