@@ -12,6 +12,7 @@
 #include "platform/audio/OggReader.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/graphics/OffscreenRenderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Store.h"
 #include "progression/boosts/AdBoostStartDialog.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -69,8 +70,9 @@ void ShowPurchase() {
     IAPCollectDialog::Show();
 }
 
+/// The store puts up its sheet as it is asked for a product.
 void ShowPurchaseSheet() {
-    PurchaseSheet::Present({}, [](auto) {});
+    Store::Get().Buy("cash.1", PurchaseKind::CONSUMABLE);
 }
 
 const TempMissionData& Mission(int index) {
@@ -89,7 +91,7 @@ std::vector<Opening> AllOpenings() {
                                   {"Dialog/PrestigeStart", PrestigeStartDialog::Show},
                                   {"Dialog/GoToShop", GoToShopPopupDialog::Show},
                                   {"Dialog/IAPCollect", ShowPurchase},
-                                  {"Dialog/PurchaseSheet", ShowPurchaseSheet},
+                                  {"Store/PurchaseSheet", ShowPurchaseSheet},
                                   {"Dialog/Upgrades", UpgradesDialog::Show},
                                   {"Dialog/AdBoostStart", AdBoostStartDialog::Show},
                                   {"Dialog/TimedGift", TimedGiftDialog::Show},
@@ -158,6 +160,7 @@ public:
     }
 
     void ReturnToBarn() {
+        if (auto* sheet = Scene::FindComponent<PurchaseSheet>()) sheet->OnCancelPressed();
         while (game.Views().size() > 1) ViewManager::Instance()->CloseView();
         game.Wait(0.5);
         RoomBrowser::Instance()->OnRoomPressed(0);

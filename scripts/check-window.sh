@@ -27,11 +27,13 @@ refuses() {
 }
 
 cd "$scratch" # The game finds its assets from any working folder.
-"$henvale" --data-dir data >log 2>&1 &
+"$henvale" --verbose --data-dir data >log 2>&1 &
 game=$!
 window="$(timeout 30 xdotool search --sync --onlyvisible --name "Henvale Pipwick")" || fail "no window opened"
 sleep 4
 xdotool mousemove --window "$window" 200 400 click 1
+first_scene="$(grep -m1 "showing the scene" log || true)"
+[[ "$first_scene" == *Loader ]] || fail "the first frame was not the loader's, but: ${first_scene:-nothing}"
 
 refuses "another copy" "$henvale" --data-dir data
 refuses "--frobnicate" "$henvale" --frobnicate

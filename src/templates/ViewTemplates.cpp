@@ -1,6 +1,7 @@
 #include "templates/ViewTemplates.h"
 
 #include "farm/managers/RoomManagerDialog.h"
+#include "farm/play/PlayView.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/boosts/AdBoostStartDialog.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -17,6 +18,7 @@
 #include "templates/menu/MenuTemplates.h"
 #include "templates/missions/MissionTemplates.h"
 #include "templates/nest/NestTemplates.h"
+#include "templates/play/PlayScreen.h"
 #include "templates/rewards/RewardTemplates.h"
 #include "templates/rewards/WheelTemplates.h"
 #include "templates/shop/ShopTemplates.h"
@@ -34,7 +36,6 @@
 #include "ui/dialogs/StatsDialog.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/shop/IAPCollectDialog.h"
-#include "ui/shop/PurchaseSheet.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/upgrades/UpgradesDialog.h"
 #include "ui/views/ViewManager.h"
@@ -44,6 +45,9 @@ namespace henvale {
 namespace {
 
 void RegisterViews(ViewManager& views) {
+    // The scene has its own play screen, and this one stands in if that goes.
+    views.Register<PlayView>(BuildPlayView);
+
     // Nests
     views.Register<SelectEggDialog>(BuildSelectEggDialog);
 
@@ -64,7 +68,6 @@ void RegisterViews(ViewManager& views) {
     views.Register<ShopDialog>(BuildShopDialog);
     views.Register<GoToShopPopupDialog>(BuildGoToShopPopupDialog);
     views.Register<IAPCollectDialog>(BuildIAPCollectDialog);
-    views.Register<PurchaseSheet>(BuildPurchaseSheet);
     views.Register<UpgradesDialog>(BuildUpgradesDialog);
     views.Register<AdBoostStartDialog>(BuildAdBoostStartDialog);
     views.Register<TimedGiftDialog>(BuildTimedGiftDialog);

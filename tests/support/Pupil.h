@@ -18,14 +18,17 @@ inline const QuestData& AwaitStep(Driver& game, Driver::Duration limit = 10) {
     return *Overlay().Item();
 }
 
-/// Touches the middle of the spotlight, or of the screen, for as long as the step asks for it.
+/// Touches the middle of the spotlight, or of the screen, for as long as the step asks for it. A step that only shows
+/// its target is touched on its speech box.
 inline void DoStep(Driver& game) {
     constexpr int MOST_TOUCHES = 60;
     const QuestData& step = AwaitStep(game);
     for (int touches = 0; Overlay().Item() == &step; ++touches) {
         if (touches == MOST_TOUCHES) throw DriverError("the step \"" + step.title + "\" does not end");
         const SceneObject* target = Overlay().ClickableObject();
-        const Vec2 point = target ? target->ScreenRect().Centre() : Screen::Size() / 2;
+        Vec2 point = target ? target->ScreenRect().Centre() : Screen::Size() / 2;
+        // A target that is only shown would take the tap, and the farmer asks for one anywhere else.
+        if (target && step.showOnly) point = Overlay().characterObject->FindChild("SpeechBox")->ScreenRect().Centre();
         if (step.allowHoldingTap) {
             game.Hold(point, 3s);
         } else {

@@ -21,7 +21,11 @@
 #include "progression/missions/StartMissionDialog.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
+#include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialSpotlight.h"
+#include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
+#include "support/Pupil.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
 #include "ui/Layers.h"
@@ -31,6 +35,7 @@
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
@@ -87,6 +92,20 @@ Step Tap(const char* target) {
     return [target](Driver& game) { TapAndSettle(game, target); };
 }
 
+/// Taps the middle of the screen twenty times a second.
+Step TapFast(int taps) {
+    return [taps](Driver& game) {
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(Screen::Size() / 2);
+            game.Wait(0.05);
+        }
+    };
+}
+
+void GiveCash(Driver& game) {
+    game.State().hardMoneyAmount.amount = std::max(game.State().hardMoneyAmount.amount, 10'000.0f);
+}
+
 Step Wait(double seconds) {
     return [seconds](Driver& game) { game.Wait(seconds); };
 }
@@ -129,13 +148,6 @@ void ShowSpecialEgg(Driver& game) {
     game.Wait(1);
 }
 
-void TapFast(Driver& game) {
-    for (int tap = 0; tap < 60; ++tap) {
-        game.Tap("Nest0");
-        game.Wait(0.1);
-    }
-}
-
 void AnnounceANewEgg(Driver& game) {
     game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
     game.Wait(1);
@@ -167,7 +179,22 @@ struct Route {
     /// What must be in sight at the end.
     const char* goal;
     std::vector<Step> steps;
+    /// Changes both farms before the game starts.
+    void (*arrange)(GameState&) = nullptr;
 };
+
+/// Has yet to buy a room and a new egg, so the goal tooltip still guides.
+void StillLearning(GameState& state) {
+    state.reachedFirstRoomPurchase = state.upgradeBuyButtonEggPurchased = false;
+}
+
+/// Has bought a new egg but no room yet, so the goal is the Kitchen.
+void SavingForTheKitchen(GameState& state) {
+    state.reachedFirstRoomPurchase = false;
+    Room& kitchen = state.rooms.at(1);
+    kitchen.unlocked = false;
+    kitchen.roomManagerIndex = Room::NO_MANAGER;
+}
 
 void PrintTo(const Route& route, std::ostream* out) {
     *out << route.name;
@@ -178,7 +205,7 @@ const Route ROUTES[] = {
     {"Barn", "SellAllButton", {Wait(3)}},
     {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
     {"SpecialEgg", "SpecialEgg", {ShowSpecialEgg}},
-    {"FastTapping", "SellAllButton", {TapFast}},
+    {"FastTapping", "SellAllButton", {TapFast(60)}},
     {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
     {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
     {"Kitchen", "RoomTitle", {Tap("Room1")}},
@@ -189,6 +216,7 @@ const Route ROUTES[] = {
     {"SuperiorBarn", "RoomTitle", {Tap("Room6")}},
     {"SelectEgg", "EggList", {Tap("Nest4")}},
     {"Manager", "HireButton", {Tap("RoomManagerButton")}},
+    {"ManagerHired", "HiredName", {GiveCash, Tap("RoomManagerButton"), Tap("HireButton")}},
     {"Deals", "DealsPage", {Tap("ShopButton"), Tap("DealsTab")}},
     {"Cash", "CashPage", {Tap("ShopButton"), Tap("CashTab")}},
     {"CashOffline", "LoadOverlay", {[](Driver& game) { game.SetOnline(false); game.Restart(); }, Wait(1), Tap("ShopButton"), Tap("CashTab")}},
@@ -207,6 +235,7 @@ const Route ROUTES[] = {
     {"Reward", "WatchAdButton", {OfferTheBalance, Tap("RevealButton"), Wait(3)}},
     {"AbilityReward", "Description", {OfferAnAbility}},
     {"Menu", "SettingsButton", {Tap("MenuButton")}},
+    {"LinkFailed", "PopUpText", {[](Driver& game) { game.device.host.opensUrls = false; }, Tap("MenuButton"), Tap("FollowButton"), Wait(0.3)}},
     {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
     {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
     {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
@@ -220,6 +249,7 @@ const Route ROUTES[] = {
     {"AbilityName", "AbilityName", {UseAnAbility}},
     {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
+    {"ExitDuringMission", "StayButton", {ShowMission(0), Tap("StartButton"), Wait(3), &Driver::Back, Wait(0.5)}},
     {"Error", "ErrorText", {[](Driver&) { *ErrorDialog::errorString = "The fox is in the henhouse."; }, Show<ErrorDialog>}},
     {"Disabled", "Illustration", {Show<DisabledDialog>}},
     {"AdLoading", "DialogText", {Show<LoadDialog>, Wait(1)}},
@@ -232,6 +262,11 @@ const Route ROUTES[] = {
     {"Hyperactive", "Score", {ShowMission(0), Tap("StartButton"), Wait(5)}},
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
+    {"MissionLost", "CollectButton", {ShowMission(1), Tap("StartButton"), Wait(37)}},
+    {"MissionWon", "CollectButton", {ShowMission(0), Tap("StartButton"), TapFast(300), Wait(37)}},
+    {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
+    {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
+    {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
 };
 // clang-format on
 
@@ -286,10 +321,127 @@ void CheckLayering(const SceneObject& object, std::vector<std::string>& flaws) {
         flaws.push_back(fmt::format("{} of {} shows under another view", part->name, view->ClassName()));
 }
 
+/// A dialog that another covers is dimmed, and its heading may lie under the other's.
+bool IsCovered(const SceneObject& object) {
+    const auto* view = object.GetInParents<ViewBase>();
+    return view && view != ViewManager::Instance()->TopView();
+}
+
+/// Two headings in sight, such as a dialog's and a banner's, are never drawn over each other.
+void CheckRibbons(const std::vector<const SceneObject*>& ribbons, std::vector<std::string>& flaws) {
+    for (std::size_t one = 0; one < ribbons.size(); ++one) {
+        for (std::size_t other = one + 1; other < ribbons.size(); ++other) {
+            // One that hides the other whole belongs to a panel laid over a dialog, in its place.
+            const Rect a = ribbons[one]->ScreenRect();
+            const Rect b = ribbons[other]->ScreenRect();
+            const Rect both = a.Intersection(b);
+            if (!both.IsEmpty() && both != a && both != b) {
+                flaws.push_back(Describe(*ribbons[one]) + " overlaps " + Describe(*ribbons[other]));
+            }
+        }
+    }
+}
+
+/// The dialog over the play screen, if there is one.
+const SceneObject* DialogOnTop() {
+    const ViewManager* views = ViewManager::Instance();
+    return views && views->CurrentViewCount() > 1 && views->TopView() ? &views->TopView()->Object() : nullptr;
+}
+
+/// The topmost title of the dialog on top.
+std::optional<Rect> DialogTitle(const std::vector<DrawItem>& items) {
+    const SceneObject* dialog = DialogOnTop();
+    std::optional<Rect> title;
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!dialog || object.name != "Title" || !object.IsWithin(*dialog) || !dynamic_cast<const Text*>(item.graphic))
+            continue;
+        if (const Rect rect = object.ScreenRect(); !title || rect.max.y > title->max.y) title = rect;
+    }
+    return title;
+}
+
+bool IsReadable(const DrawItem& item) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    return text && item.alpha * text->color.a > 0.5f && text->PlainText().find_first_not_of(' ') != std::string::npos;
+}
+
+/// The goal's words are never missing, and never lie over a dialog's title or the room icons.
+void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const SceneObject* header = Scene::Find("GoalHeader");
+    if (!header || !header->IsActive()) return;
+    const auto shown = std::ranges::find_if(
+        items, [&](const DrawItem& item) { return item.graphic->Object().IsWithin(*header) && item.alpha > 0.5f; });
+    if (shown == items.end()) return;
+    const Text& goal = *header->GetInChildren<Text>();
+    if (goal.PlainText().find_first_not_of(' ') == std::string::npos) flaws.push_back("the goal tooltip is empty");
+    const Rect rect = header->ScreenRect();
+    if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
+        flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
+    }
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
+        if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
+            flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
+        }
+    }
+}
+
+/// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
+/// it, the coin counter and the title of the dialog that the step is about.
+void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const QuestManager* quests = QuestManager::Instance();
+    const TutorialStepOverlay* overlay = quests ? quests->Overlay() : nullptr;
+    if (!overlay || !overlay->Item() || !overlay->tapArea->IsActive()) return;
+    const SceneObject* target = overlay->ClickableObject();
+
+    const auto spotlight = std::ranges::find_if(
+        items, [](const DrawItem& item) { return dynamic_cast<const TutorialSpotlight*>(item.graphic); });
+    if (spotlight == items.end()) return flaws.push_back("the lesson has no dimmer");
+    if (const float opacity = static_cast<const TutorialSpotlight*>(spotlight->graphic)->Opacity();
+        opacity + 0.02f < kit::Palette::DIMMER.a) {
+        flaws.push_back(fmt::format("the dimmer hides only {:.2f} of the farm", opacity));
+    }
+    const std::vector<std::string> layers = Layers::All();
+    const auto effects = static_cast<int>(std::ranges::find(layers, Layers::TOP) - layers.begin());
+    for (auto item = spotlight + 1; item != items.end(); ++item) {
+        const SceneObject& object = item->graphic->Object();
+        if (object.IsWithin(overlay->Object()) || (target && object.IsWithin(*target)) || item->layer == effects)
+            continue;
+        if (item->alpha * item->graphic->color.a > 0.05f) flaws.push_back(Describe(object) + " shows above the dimmer");
+    }
+
+    std::vector<std::pair<std::string, Rect>> subjects;
+    Rect targetRect;
+    if (target) subjects.emplace_back("the target", targetRect = target->ScreenRect());
+    if (const auto title = DialogTitle(items)) subjects.emplace_back("the dialog's title", *title);
+    const SceneObject* dialog = DialogOnTop();
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!IsReadable(item) || object.IsWithin(overlay->Object()) || (dialog && !object.IsWithin(*dialog))) continue;
+        const Rect rect = object.ScreenRect().Intersection(item.clip);
+        const bool beside = target && !rect.IsEmpty() && rect.max.y > targetRect.min.y && rect.min.y < targetRect.max.y;
+        const bool coins = !dialog && object.Parent() && object.Parent()->name == "SoftMoney";
+        if (beside || coins)
+            subjects.emplace_back(fmt::format("\"{}\"", dynamic_cast<const Text*>(item.graphic)->PlainText()), rect);
+    }
+    for (const char* part : {"SpeechBox", "Farmer"}) {
+        const SceneObject& shown = *overlay->characterObject->FindChild(part);
+        if (!shown.IsActive()) continue;
+        for (const auto& [what, rect] : subjects) {
+            if (!shown.ScreenRect().Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} covers {}", part, what));
+        }
+    }
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
+    std::vector<const SceneObject*> ribbons;
     DrawList list;
+    CheckGoalTooltip(list.Collect(), flaws);
+    CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
@@ -297,12 +449,16 @@ std::vector<std::string> FlawsOnScreen() {
         if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
         if (item.alpha > 0) CheckLayering(object, flaws);
+        if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
+            ribbons.push_back(&object);
+        }
         if (object.name == "Ribbon" || object.name == "Panel") {
             const Rect rect = object.ScreenRect();
             if (rect.min.y < 0 || rect.max.y > Screen::Size().y)
                 flaws.push_back(Describe(object) + " leaves the screen");
         }
     }
+    CheckRibbons(ribbons, flaws);
     return flaws;
 }
 
@@ -348,7 +504,9 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
         for (const float height : {1280.0f, 1600.0f}) {
             const std::string name = fmt::format("{}-{}-{}", route.name, rich ? "rich" : "poor", height);
             SCOPED_TRACE(name);
-            Driver game{rich ? Tycoon() : Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+            Farm farm = rich ? Tycoon() : Pauper();
+            if (route.arrange) farm.With(route.arrange);
+            Driver game{farm, {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
             game.Wait(OFFERS_START);
             for (const Step& step : route.steps) step(game);
             Inspect(game, name, route.goal);
@@ -372,6 +530,25 @@ TEST(LoaderScreen, CanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(ROUTES), testing::PrintToStringParamName());
+
+class Lessons : public testing::TestWithParam<int> {};
+
+TEST_P(Lessons, LeaveWhatEachStepIsAboutInSight) {
+    const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(GetParam());
+    for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
+        const auto game = ComeToLine(LineCases().at(GetParam()), {.windowSize = {Screen::DESIGN_SIZE.x, height}});
+        for (const QuestData& step : steps) {
+            SCOPED_TRACE(fmt::format("{} at height {}", step.title, height));
+            Pupil::AwaitStep(*game);
+            game->Wait(0.5s);
+            EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+            Pupil::DoStep(*game);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Lessons, testing::Range<int>(0, QuestLine::COUNT),
+                         [](const auto& line) { return std::string(QuestLine::Find(line.param)->name); });
 
 }  // namespace
 }  // namespace henvale

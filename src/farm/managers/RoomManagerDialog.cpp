@@ -13,6 +13,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/AudioController.h"
 #include "ui/effects/EffectController.h"
 #include "ui/format/StringFormatUtility.h"
 #include "ui/widgets/StarViewBehaviour.h"
@@ -62,21 +63,40 @@ void RoomManagerDialog::UpdateUI() {
 
 void RoomManagerDialog::HireManagerOnClick() {
     Room& room = Game::Controller().GetCurrentRoom();
-    if (NextManager(room)) HireNextManager(room);
+    if (NextManager(room) && HireNextManager(room)) {
+        Celebrate(*RowAt(Game::Items().roomManagers, room.roomManagerIndex));
+    }
     UpdateUI();
 }
 
-void RoomManagerDialog::HireNextManager(Room& room) {
+void RoomManagerDialog::Celebrate(const RoomManagerData& hired) {
+    if (!hiredPanel) return;
+    hiredManagerIcon->sprite = hired.managerSprite;
+    hiredManagerText->SetText(hired.title + " is on the job!");
+    hiredPanel->SetActive(true);
+    PlaySound(hiredSound);
+    // The next offer waits underneath until the new manager has had his moment.
+    StopRoutine(_celebration);
+    _celebration = After(hiredSeconds, [this] { EndCelebration(); });
+}
+
+void RoomManagerDialog::EndCelebration() {
+    StopRoutine(_celebration);
+    if (hiredPanel) hiredPanel->SetActive(false);
+}
+
+bool RoomManagerDialog::HireNextManager(Room& room) {
     const MoneyValue price = NextManagerPrice(room);
     if (!Game::Controller().CanAfford(price)) {
         Log::Error("RoomManagerDialog.HireManagerOnClick: ");
-        return;
+        return false;
     }
     Game::Controller().RemoveMoney(price);
     ++room.roomManagerIndex;
     AnalyticsManager::LogUseHardCurrencyEvent(price.amount, "Buy", fmt::format("RoomManager{}", room.roomManagerIndex));
     EffectController::Instance()->BuyEffect();
     if (auto* slot = RoomManagerSlotBehaviour::Instance()) slot->UpdateRoomManagerSlotStatus(&room);
+    return true;
 }
 
 }  // namespace henvale

@@ -8,7 +8,9 @@ class Button;
 class Image;
 class StarViewBehaviour;
 class Text;
+struct AudioEventData;
 struct Room;
+struct RoomManagerData;
 
 /// Presents the shown room's manager, or the next one once he can be paid, and hires him.
 class RoomManagerDialog final : public DialogView<RoomManagerDialog> {
@@ -21,13 +23,24 @@ public:
     Handle<StarViewBehaviour> starView;
     /// Shown while the next manager can be bought.
     Handle<SceneObject> managerForHirePanel;
+    /// Covers the dialog for a moment after a hire, with the new manager; optional. A tap cuts it short.
+    Handle<SceneObject> hiredPanel;
+    Handle<Image> hiredManagerIcon;
+    Handle<Text> hiredManagerText;
+    const AudioEventData* hiredSound = nullptr;
+    float hiredSeconds = 1.8f;
 
     void OnOpened() override;
     void UpdateUI();
     void HireManagerOnClick();
+    void EndCelebration();
 
 private:
-    static void HireNextManager(Room& room);
+    /// Whether the next manager was hired.
+    static bool HireNextManager(Room& room);
+    void Celebrate(const RoomManagerData& hired);
+
+    RoutineId _celebration;
 };
 
 }  // namespace henvale

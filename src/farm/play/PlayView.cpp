@@ -56,7 +56,8 @@ void ShowPanels(bool show) {
 }  // namespace
 
 void PlayView::Start() {
-    physEggs->clear();
+    // What lies in the rooms outlives a play screen that is made again.
+    std::erase_if(*physEggs, [](const Handle<PhysEggBehaviour>& item) { return !item; });
     CreateNests();
     if (RoomSpecialManager* specials = RoomSpecialManager::Instance()) {
         for (Room& room : Game::State().rooms) specials->CheckForRoomSpecial(&room);
@@ -67,6 +68,16 @@ void PlayView::Start() {
     if (specialEgg) specialEgg->Object().SetActive(false);
     StartSpecialEggTimer();
     StartRoutine(UpdateLoop());
+    TakeOverRunningMission();
+}
+
+/// A play screen that is made again while a mission runs ends that run, as the one before it would have.
+void PlayView::TakeOverRunningMission() {
+    TempMissionOverlay* run = TempMissionOverlay::Instance();
+    if (!run || !TempMissionOverlay::isAnyMissionOverlayOpen) return;
+    _missionEnabled = true;
+    _currentTempMission = run->mission;
+    _tempMissionOverlay = run;
 }
 
 void PlayView::OnOpened() {

@@ -197,6 +197,7 @@ private:
     void OnTopAfterDelayOnTrue() override;
 
     void CreateNests();
+    void TakeOverRunningMission();
     /// Empty for an invalid index.
     Nests GetRoomChickenSlots(int roomIndex) const;
     Nests ShownNests() const;

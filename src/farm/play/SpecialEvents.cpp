@@ -94,6 +94,7 @@ void PlayView::OnTempMissionStart(const TempMissionData& mission, float duration
     if (_upgradesViewVisible) SetUpgradesViewVisible(false);
 
     _tempMissionOverlay = ViewManager::Instance()->OpenDialog(*overlay).Get<TempMissionOverlay>();
+    _tempMissionOverlay->mission = &mission;
     _tempMissionOverlay->SetDuration(duration);
     if (mission.missionMusic) AudioController::Instance()->PlayTemporaryMusicLooped(mission.missionMusic);
 }

@@ -26,7 +26,10 @@ void Control::OnPointer(const PointerEvent& event) {
             default: break;
         }
     }
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        if (event.action == PointerAction::CLICK && onRefused) onRefused();
+        return;
+    }
     if (event.action == PointerAction::CLICK && onTapped) onTapped();
     OnInput(event);
 }

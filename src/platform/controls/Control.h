@@ -20,6 +20,8 @@ public:
     std::function<void(ControlLook)> onLook;
     /// For its sound: called just before the control acts on a tap.
     std::function<void()> onTapped;
+    /// Called at a tap that the control swallows because it is disabled, so that it can say no.
+    std::function<void()> onRefused;
 
     /// Interactable itself, and under no canvas group that disables it.
     bool IsInteractable() const;

@@ -49,12 +49,15 @@ public:
     };
 
     bool online = true;
+    /// Whether there is a browser to take an address.
+    bool opensUrls = true;
     std::vector<std::string> openedUrls;
     std::vector<Notice> shownNotifications;
     std::vector<Json> events;  ///< LocalAnalytics.h describes them.
 
     bool IsOnline() const override { return online; }
     bool OpenUrl(const std::string& url) override {
+        if (!opensUrls) return false;
         openedUrls.push_back(url);
         return true;
     }

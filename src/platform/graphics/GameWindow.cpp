@@ -38,8 +38,9 @@ SdlPtr<SDL_Window> OpenFittingWindow(const std::string& title) {
                           static_cast<float>(desktop.w) / Screen::DESIGN_SIZE.x});
     }
     const Vec2 size = Screen::DESIGN_SIZE / STEPS * std::floor(scale * STEPS);
+    // Hidden until the first frame is drawn, so that nothing black comes before it.
     auto window = OpenWindow(title, static_cast<int>(size.x), static_cast<int>(size.y),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
     return window;
 }
@@ -75,6 +76,12 @@ public:
     Vec2 CanvasSize() const { return _viewport.canvasSize; }
 
     void Run(Engine& engine) {
+        // The first scene as it stands, before a frame can take it away: the loader waits for as little as one.
+        // Drawn once to have its pictures ready, and again once the window is there to show it.
+        Draw();
+        SDL_ShowWindow(_window.get());
+        Draw();
+        ReportNewScene(engine.SceneName());
         _lastFrame = _nextFrame = SteadyClock::now();
         while (true) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);

@@ -69,11 +69,9 @@ void LocalStore::Update() {
     const Product& product = *_purchase->product;
     const bool confirmed = _purchase->confirmed.Given().value_or(false);
     _purchase.reset();
-    if (!confirmed) {
-        Fail(product.id, PurchaseFailure::CANCELLED);
-    } else if (_listener.onPurchaseComplete) {
-        _listener.onPurchaseComplete(product);
-    }
+    if (!confirmed) return Fail(product.id, PurchaseFailure::CANCELLED);
+    Log::Info("{}{}", SALE_LOG, product.id);
+    if (_listener.onPurchaseComplete) _listener.onPurchaseComplete(product);
 }
 
 void LocalStore::KeepConnecting() {

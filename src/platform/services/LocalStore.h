@@ -17,6 +17,9 @@ class Json;
 ///                    "payouts": [{"type": "currency", "subtype": "HardCurrency", "quantity": 20}]}]}
 class LocalStore final : public Store {
 public:
+    /// Begins the info line of each purchase that the player confirmed, which is followed by the product's id.
+    static constexpr std::string_view SALE_LOG = "The local store sold ";
+
     /// Puts the purchase sheet on screen, and keeps `answer` until it calls it: true buys, false cancels.
     using Presenter = std::function<void(const Product&, PurchaseKind, std::function<void(bool)> answer)>;
     /// Holds for this run. Without a presenter every purchase is confirmed unseen.

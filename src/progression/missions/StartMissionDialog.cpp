@@ -70,6 +70,15 @@ void StartMissionDialog::ShowMission() {
     if (_item->icon) missionIcon->sprite = _item->icon;
 }
 
+std::string StartMissionDialog::PrizeText(int missionIndex, int level) {
+    // The reward is the worth of what the run makes: the eggs of the taps, or the roasts of the others.
+    const char* made = missionIndex == TempMissionData::HYPERACTIVE_MISSION_INDEX ? "egg laid" : "roast";
+    const bool unlocks =
+        !MissionManager::alreadyBeatCurrentLevel && !MissionManager::IsMaxPossibleLevel(missionIndex, level);
+    return unlocks ? fmt::format("Win coins for every {}, and level {}!", made, level + 1)
+                   : fmt::format("Win coins for every {}!", made);
+}
+
 void StartMissionDialog::UpdateUI() {
     MissionManager& missions = *MissionManager::Instance();
     const int index = _item->databaseIndex;
@@ -90,6 +99,7 @@ void StartMissionDialog::UpdateUI() {
     levelLabel->SetText(
         fmt::format("LEVEL {}{}", level, MissionManager::IsMaxPossibleLevel(index, level) ? " (FINAL)" : ""));
     goalLabel->SetText(fmt::format("Goal: {}", *TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL));
+    if (prizeLabel) prizeLabel->SetText(PrizeText(index, level));
     previousLevelButton->SetActive(level > 1);
     nextLevelButton->SetActive(missions.IsLevelUnlocked(index, level + 1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Template.h"
 #include "ui/views/DialogView.h"
 
@@ -28,6 +30,8 @@ public:
     Handle<Text> greenPriceLabel;
     Handle<Text> levelLabel;
     Handle<Text> goalLabel;
+    /// What the run can win; optional.
+    Handle<Text> prizeLabel;
     Handle<LoadBar> durationBar;
     Handle<SceneObject> nextLevelButton;
     Handle<SceneObject> previousLevelButton;
@@ -57,6 +61,8 @@ public:
     void OnWatchAdFailed() { _watchAdPressed = false; }
 
 private:
+    static std::string PrizeText(int missionIndex, int level);
+
     void ShowMission();
     void UpdateUI();
     void StepLevel(int step, std::string_view buttonName);

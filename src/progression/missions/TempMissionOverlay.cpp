@@ -167,7 +167,9 @@ void TempMissionOverlay::OnMissionComplete() {
     }
     justBeatTheLastLevel = mission && MissionManager::Instance()->CheckForLevelUp(mission->databaseIndex, currentScore,
                                                                                   MISSION_LEVEL, USING_DOUBLED_TIME);
-    if (const Template& verdict = justBeatTheLastLevel ? wonEffect : lostEffect) Instantiate(verdict);
+    CollectRewardDialog::SetVerdict(
+        {.goalMet = currentScore >= SCORE_TO_REACH_NEXT_LEVEL,
+         .score = fmt::format("{}: {} / {}", scoreType.GetContent(), currentScore, *SCORE_TO_REACH_NEXT_LEVEL)});
 }
 
 }  // namespace henvale

@@ -6,7 +6,6 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
-#include "platform/scene/Template.h"
 
 namespace henvale {
 
@@ -16,6 +15,7 @@ class Text;
 class TransformBounce;
 struct AudioEventData;
 struct RewardItem;
+struct TempMissionData;
 
 /// The base of the mini-games. It counts the time down, shows the score against the goal and holds the rest of the
 /// game back; at the end it sets the reward and checks the level. The play screen creates and destroys it.
@@ -52,9 +52,9 @@ public:
     /// Activated when the goal is reached, and for the last seconds.
     Handle<SceneObject> goalReachedEffect;
     Handle<SceneObject> hurryEffect;
-    /// One of them announces the outcome. It outlives the overlay, and ends itself.
-    Template wonEffect;
-    Template lostEffect;
+
+    /// The mission that it runs, so that a play screen made again during the run can end it.
+    const TempMissionData* mission = nullptr;
 
     void SetDuration(float dur) { duration = timeLeft = dur; }
     float TimeLeft() const { return timeLeft; }

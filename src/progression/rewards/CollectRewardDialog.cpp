@@ -1,5 +1,7 @@
 #include "progression/rewards/CollectRewardDialog.h"
 
+#include <utility>
+
 #include "core/controller/Game.h"
 #include "core/records/AbilityReward.h"
 #include "core/records/DailyQuestReward.h"
@@ -51,6 +53,7 @@ void CollectRewardDialog::SetRewardItem(std::shared_ptr<RewardItem> toItem, bool
     if (CollectRewardDialog* dialog = Instance(); dialog && toItem) dialog->_reward = toItem;
     setReward = std::move(toItem);
     _skipFirstPhase = skipFirstPhase;
+    _verdict->reset();
 }
 
 void CollectRewardDialog::PayUnpaidReward() {
@@ -76,6 +79,7 @@ void CollectRewardDialog::OnOpened() {
     // It may be showing a second reward, while it still counts the first one down.
     StopRoutine(_collectRewardEffect);
     _reward = *setReward;
+    ShowVerdict(std::exchange(*_verdict, std::nullopt));
     ShowWrappedReward();
     ResetSecurity();
     if (std::exchange(*_skipFirstPhase, false)) OnRevealRewardValuePressed();
@@ -105,6 +109,13 @@ void CollectRewardDialog::ShowWrappedReward() {
     rewardHeap->sprite = heapSprites.at(static_cast<std::size_t>(_reward->rewardValue.currency));
     rewardAmountLabel->Object().SetActive(currency);
     rewardAmountLabel->SetValue({_reward->rewardValue.currency, 0});
+}
+
+void CollectRewardDialog::ShowVerdict(const std::optional<Verdict>& verdict) {
+    if (goalMetStamp) goalMetStamp->SetActive(verdict && verdict->goalMet);
+    if (goalMissedStamp) goalMissedStamp->SetActive(verdict && !verdict->goalMet);
+    if (verdictScorePanel) verdictScorePanel->SetActive(verdict.has_value());
+    if (verdictScoreText && verdict) verdictScoreText->SetText(verdict->score);
 }
 
 void CollectRewardDialog::ShowButtons(const SceneObject* panel) {

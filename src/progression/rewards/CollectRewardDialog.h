@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/records/Currency.h"
 #include "platform/graphics/Sprite.h"
@@ -19,6 +21,12 @@ struct RewardItem;
 /// takes its place or the game quits. A save made before then counts it as paid.
 class CollectRewardDialog : public DialogView<CollectRewardDialog> {
 public:
+    /// How the run went that earned a mission's reward.
+    struct Verdict {
+        bool goalMet = false;
+        std::string score;  ///< Such as "Hits: 7 / 9".
+    };
+
     Handle<SceneObject> rewardInfoPanel;
     Handle<SceneObject> rewardIconPanel;
     Handle<Image> rewardIcon;
@@ -35,6 +43,11 @@ public:
     Handle<Text> canDoubleCollectMultiplierText;
     Handle<SceneObject> tapToCollectPanel;
     Handle<SceneObject> revealRewardPanel;
+    /// Stamped on a mission's reward; each says so with its own sound as it appears.
+    Handle<SceneObject> goalMetStamp;
+    Handle<SceneObject> goalMissedStamp;
+    Handle<SceneObject> verdictScorePanel;
+    Handle<Text> verdictScoreText;
     /// Both optional.
     const AudioEventData* revealSound = nullptr;
     const MusicTrackData* collectMusic = nullptr;
@@ -42,6 +55,8 @@ public:
 
     /// With `skipFirstPhase` the dialog opens with the reward revealed.
     static void SetRewardItem(std::shared_ptr<RewardItem> toItem, bool skipFirstPhase = false);
+    /// Set after the reward, for the next opening; a new reward clears it.
+    static void SetVerdict(Verdict verdict) { *_verdict = std::move(verdict); }
     /// Pays the reward that has been set, unless it has been paid already.
     static void PayUnpaidReward();
     /// That reward, or null.
@@ -65,12 +80,14 @@ private:
     void ShowWrappedReward();
     void ShowRevealTitle();
     void ShowButtons(const SceneObject* panel);
+    void ShowVerdict(const std::optional<Verdict>& verdict);
     void CollectReward();
     Routine CollectRewardEffect();
 
     /// The reward that has been set and not yet paid.
     static inline ClassWide<std::shared_ptr<RewardItem>> setReward;
     static inline ClassWide<bool> _skipFirstPhase;
+    static inline ClassWide<std::optional<Verdict>> _verdict;
 
     std::shared_ptr<RewardItem> _reward;
     RoutineId _collectRewardEffect;

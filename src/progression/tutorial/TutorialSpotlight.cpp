@@ -17,8 +17,6 @@ namespace {
 /// How quickly the hole and the dimness close in on where they should be, per second.
 constexpr float FOLLOW_RATE = 12;
 constexpr float UNSEEN = 0.01f;
-/// With nothing to point at, the farm stays easier to see.
-constexpr float DIMNESS_WITHOUT_TARGET = 0.45f;
 
 constexpr float PADDING = 12;
 constexpr float CORNER_RADIUS = 40;
@@ -87,8 +85,8 @@ void DrawRim(Painter& painter, const Rect& hole, Color rim) {
 
 }  // namespace
 
-void TutorialSpotlight::Advance() {
-    const auto seconds = static_cast<float>(Time::Now() - std::exchange(_lastDrawTime, Time::Now()));
+void TutorialSpotlight::LateUpdate() {
+    const auto seconds = static_cast<float>(Time::Now() - std::exchange(_lastTime, Time::Now()));
     const float step = 1 - std::exp(-FOLLOW_RATE * seconds);
 
     const bool open = TutorialStepOverlay::IsOpen();
@@ -101,12 +99,12 @@ void TutorialSpotlight::Advance() {
     if (target) wanted = target->ScreenRect().Inset(Insets::All(-PADDING));
     if (_dimness < UNSEEN) _hole = target ? wanted.Inset(Insets::All(-OPENING_SPREAD)) : Rect{};
     _hole = {Lerp(_hole.min, wanted.min, step), Lerp(_hole.max, wanted.max, step)};
-    _dimness = Lerp(_dimness, target ? 1 : open ? DIMNESS_WITHOUT_TARGET : 0, step);
+    // With nothing to point at the farm stays dim as well, so that nothing in it seems to be meant.
+    _dimness = Lerp(_dimness, open ? 1.0f : 0.0f, step);
     _rimOpacity = Lerp(_rimOpacity, target ? 1.0f : 0.0f, step);
 }
 
 void TutorialSpotlight::Draw(Painter& painter, const DrawItem&) {
-    Advance();
     if (_dimness < UNSEEN) return;
     painter.UseSprite({});
     const Color dimmer = color.WithAlpha(color.a * _dimness);

@@ -12,13 +12,17 @@ public:
 
     void Draw(Painter& painter, const DrawItem& item) override;
 
+    /// How much of the farm it hides, from 0 to its colour's alpha.
+    float Opacity() const { return color.a * _dimness; }
+
 private:
-    void Advance();
+    /// Each frame, drawn or not, so that the dimmer is where it would be seen.
+    void LateUpdate() override;
 
     Rect _hole;
     float _dimness = 0;  ///< From 0 to 1, as is the next.
     float _rimOpacity = 0;
-    double _lastDrawTime = 0;
+    double _lastTime = 0;
 };
 
 }  // namespace henvale

@@ -12,6 +12,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/EventTrigger.h"
+#include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Screen.h"
 #include "progression/tutorial/BlockTapsLayer.h"
@@ -232,7 +233,9 @@ void TutorialStepOverlay::OnProceedPressed() {
     const QuestData* step = item;
     const bool waiting = _waitingForSpawn;
     // The target would ignore the press, as it does for a moment after a hen has hatched.
-    if (!waiting && blockTapsLayer->Object().IsActive() && Game::Controller().UiTabsOnCooldown()) return;
+    const bool pressesTarget =
+        blockTapsLayer->Object().IsActive() || (step && step->showOnly && ClickableObject() && FindClickTarget());
+    if (!waiting && pressesTarget && Game::Controller().UiTabsOnCooldown()) return;
     EmulateClick();
     if (step && !waiting) QuestManager::Instance()->OnStepComplete(*step);
 }
@@ -254,13 +257,15 @@ SceneObject* TutorialStepOverlay::FindClickTarget() const {
         Log::Error("TutorialStepOverlay.FindClickTarget: item is null");
         return nullptr;
     }
-    if (item->showOnly) return nullptr;
     SceneObject* candidate = FindPointedObject();
     if (!candidate) {
         Log::Info("tut: tap anywhere allowed here?");
         return nullptr;
     }
-    return &TouchHandlerOf(*candidate);
+    SceneObject& handler = TouchHandlerOf(*candidate);
+    // A step that only shows its target never presses it for the player, but lets a finger that lands on it through.
+    if (item->showOnly && !handler.ScreenRect().Contains(Input::LastPointerPosition())) return nullptr;
+    return &handler;
 }
 
 void TutorialStepOverlay::EmulateClick() {

@@ -82,7 +82,7 @@ void ReadLine(TableReader& lines, int index, const std::string& emphasisColour, 
         row.Require(steps.empty() || !steps.back().giveReward, "only a line's last step can have a reward");
         QuestData& step = steps.emplace_back();
         step.completesQuestLineIndex = index;
-        step.openOnStartup = row.Bool("openOnStartup");
+        step.openOnStartup = row.Bool("openOnStartup", true);
         ReadTarget(row, step);
         ReadSpeech(row, table, emphasisColour, step);
         step.giveReward = row.Has("reward");

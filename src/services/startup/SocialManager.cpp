@@ -4,6 +4,7 @@
 
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Links.h"
+#include "ui/widgets/PageLink.h"
 
 namespace henvale {
 
@@ -18,7 +19,7 @@ void SocialManager::ShareTwitterMessage() const {
     for (const std::string* line : {&androidStoreLine, &iPhoneStoreLine}) {
         if (!line->empty()) text += "\n " + *line;
     }
-    Links::Open(shareAddress + "?text=" + Links::Escape(text));
+    PageLink::Open(shareAddress + "?text=" + Links::Escape(text));
 }
 
 }  // namespace henvale

@@ -68,6 +68,7 @@ MenuButtonBehaviour& AddTab(BottomMenu& menu, BottomMenu::BottomMenuButtons whic
     auto& tab = parts.object.Add<MenuButtonBehaviour>();
     tab.animator = parts.object.Add<Animator>(graph, Animator::Posing::COSMETIC);
     tab.button = parts.button;
+    kit::Refusing(parts.button, "notComplete");
     tab.image = parts.face;
     tab.notificationsMarker = marker;
     return tab;

@@ -13,6 +13,7 @@ namespace henvale {
 namespace {
 
 constexpr Vec2 HAND_SIZE{104, 105};
+constexpr float HEADER_HEIGHT = 34;
 /// Puts the fingertip just off the target's middle, so that the target can still be read.
 constexpr Vec2 HAND_OFFSET{36, -40};
 
@@ -35,12 +36,17 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.canvasGroup->blocksTouches = false;
 
     const float headerY = TooltipBehaviour::HeaderY(tooltip.headerPosition);
-    SceneObject& header = kit::Row(
-        object,
-        {.name = "GoalHeader", .padding = {28, 0, 28, 4}, .size = {0, 42}, .at = {0, headerY}, .anchor = Anchor::TOP});
+    // Low enough to fit between the room's sign and its icons, and just under the icons.
+    SceneObject& header = kit::Row(object, {.name = "GoalHeader",
+                                            .padding = {26, 0, 26, 3},
+                                            .size = {0, HEADER_HEIGHT},
+                                            .at = {0, headerY},
+                                            .anchor = Anchor::TOP});
     kit::Backing(header, "ui/badge_cream");
     tooltip.permanentHeaderObject = header;
-    tooltip.tooltipLabel = kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(26)});
+    tooltip.headerGroup = header.Add<CanvasGroup>();
+    tooltip.headerGroup->blocksTouches = false;
+    tooltip.tooltipLabel = kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(24)});
     tooltip.tooltipLabel->Object().Add<FitToText>(Axis::HORIZONTAL);
 
     SceneObject& pointer = object.AddChild("Pointer");

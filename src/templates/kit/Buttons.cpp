@@ -138,6 +138,13 @@ henvale::Button& Pressable(SceneObject& object, Action onClick, SceneObject* dip
     return button;
 }
 
+TapRefusal& Refusing(henvale::Button& button, std::string_view sound) {
+    auto& refusal = button.Object().Add<TapRefusal>();
+    refusal.sound = Sound(sound);
+    button.onRefused = Bind(refusal, &TapRefusal::Refuse);
+    return refusal;
+}
+
 Toggle& Switch(SceneObject& parent, const SwitchOptions& options) {
     SceneObject& object = parent.AddChild(options.name).Place(options.at, options.size, options.anchor);
     MakeTarget(Backing(object, "ui/switch_off"));

@@ -6,6 +6,7 @@
 #include "platform/controls/Toggle.h"
 #include "templates/kit/Basics.h"
 #include "ui/widgets/ButtonSkin.h"
+#include "ui/widgets/TapRefusal.h"
 
 namespace henvale::kit {
 
@@ -56,6 +57,10 @@ ButtonSkin::Faces FacesOf(Tone tone);
 /// `dipping`, by default the object itself, is what shrinks under the finger.
 henvale::Button& Pressable(SceneObject& object, Action onClick, SceneObject* dipping = nullptr,
                            std::string_view sound = "buttonPress");
+
+/// Makes a tap on the disabled button shake it, by default with the sound of a purse too light. Call `Refuse` on the
+/// result to say no the same way to a tap that the button itself lets through.
+TapRefusal& Refusing(henvale::Button& button, std::string_view sound = "noMoney");
 
 struct SwitchOptions {
     std::string name = "Switch";

@@ -36,8 +36,8 @@ SharedAnimationGraph OpeningGraph(DialogForm form) {
     return form == DialogForm::MODAL ? pop : rise;
 }
 
-/// The empty frame of a closed dialog, which shrinks away and takes no touches. A tab leaves no dimmer, which would
-/// darken the next tab's for a moment.
+}  // namespace
+
 void LeaveAfterimage(const SceneObject& panel, DialogForm form) {
     static const auto graph = ClipGraph(Clip()
                                             .Scale("Frame", {{0, 1}, {CLOSING_SECONDS, 0.75f, Ease::OUT}})
@@ -53,6 +53,8 @@ void LeaveAfterimage(const SceneObject& panel, DialogForm form) {
     };
     Instantiate({"Afterimage", build});
 }
+
+namespace {
 
 /// Keeps its object a margin taller than one of its children, and leaves the others where they are.
 class WrapAround final : public Layout {

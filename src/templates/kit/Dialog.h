@@ -34,6 +34,10 @@ struct DialogParts {
 /// Makes `root` a full-screen dialog. Add the dialog's component first: it is given the open and close sounds.
 DialogParts DialogFrame(SceneObject& root, const DialogOptions& options);
 
+/// The empty frame of a closed dialog, which shrinks away and takes no touches. A tab leaves no dimmer, which would
+/// darken the next tab's for a moment. A dialog's frame leaves one by itself.
+void LeaveAfterimage(const SceneObject& panel, DialogForm form);
+
 /// Stretches `root` over the screen and dims what is below, for a view that has no frame.
 Image& Backdrop(SceneObject& root);
 

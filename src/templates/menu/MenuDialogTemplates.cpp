@@ -203,7 +203,8 @@ void BuildExitGameDialog(SceneObject& root) {
     auto& dialog = root.Add<ExitGameDialog>();
     SceneObject& body = DialogFrame(root, {.title = "Leaving already?", .onClose = ExitGameDialog::Hide}).body;
     Illustrate(body, "scenes/exit");
-    Paragraph(body, "Your hens keep laying until they doze off.");
+    dialog.message = Paragraph(body, "Your hens keep laying until they doze off.");
+    dialog.missionMessage = "Leaving now ends this mission's run, and it wins nothing.";
     SceneObject& buttons = Row(body);
     kit::Button(buttons, {.name = "ExitButton",
                           .label = "Exit",

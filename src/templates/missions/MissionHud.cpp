@@ -18,24 +18,6 @@ using kit::Tone;
 // From the top of the screen, where the room's controls have made way.
 constexpr float CLOCK_Y = -136;
 constexpr float SCORE_Y = -214;
-constexpr float VERDICT_Y = -150;
-constexpr float VERDICT_SECONDS = 2.6f;
-
-/// A banner that drops in over the reward, and leaves by itself.
-Template Verdict(const char* text, Tone tone, const char* sound, const ParticleSettings& particles) {
-    const auto build = [=](SceneObject& root) {
-        root.Place({0, VERDICT_Y}, {}, Anchor::TOP).SetSortingLayer(Layers::TOP);
-        kit::Expire(root, VERDICT_SECONDS);
-        root.Add<ParticleSystem>(particles);
-        root.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
-        kit::Ribbon(root, {.text = text, .tone = tone, .scale = 0.9f});
-        kit::Animate(root, Clip().Scale("Ribbon", {{0, 0},
-                                                   {0.3f, 1, Ease::OUT_BACK},
-                                                   {VERDICT_SECONDS - 0.2f, 1},
-                                                   {VERDICT_SECONDS, 0, Ease::IN}}));
-    };
-    return {"MissionVerdict", build};
-}
 
 void AddClock(TempMissionOverlay& overlay, SceneObject& hud) {
     const kit::ProgressBarParts bar = kit::ProgressBar(
@@ -109,8 +91,6 @@ void AddMissionHud(TempMissionOverlay& overlay, const MissionHudOptions& options
 
     overlay.scoreType = TextContentData(options.scoreType);
     overlay.startSound = Sound("countdownGo");
-    overlay.wonEffect = Verdict("Level complete!", Tone::GREEN, "win", kit::Particles::Stars(14));
-    overlay.lostEffect = Verdict("Time's up!", Tone::ORANGE, "lose", kit::Particles::Feathers(10));
 }
 
 }  // namespace henvale

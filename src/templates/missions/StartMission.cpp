@@ -25,14 +25,16 @@ void AddPoster(StartMissionDialog& dialog, SceneObject& body) {
 }
 
 void AddLevelPicker(StartMissionDialog& dialog, SceneObject& body) {
-    SceneObject& picker = kit::Box(body, "LevelPicker", {kit::Space::CONTENT_WIDTH, 104});
+    SceneObject& picker = kit::Box(body, "LevelPicker", {kit::Space::CONTENT_WIDTH, 140});
     kit::Backing(picker, "ui/well");
     dialog.levelLabel =
-        kit::Label(picker, {.name = "Level", .style = kit::Type::HEADING.Sized(40), .size = {360, 52}, .at = {0, 18}});
+        kit::Label(picker, {.name = "Level", .style = kit::Type::HEADING.Sized(40), .size = {360, 52}, .at = {0, 36}});
     dialog.goalLabel = kit::Label(picker, {.name = "MissionGoal",
                                            .style = kit::Type::BODY.Coloured(kit::Palette::EMPHASIS),
                                            .size = {360, 38},
-                                           .at = {0, -24}});
+                                           .at = {0, -6}});
+    dialog.prizeLabel =
+        kit::Label(picker, {.name = "Prize", .style = kit::Type::NOTE.Sized(25), .size = {400, 36}, .at = {0, -44}});
 
     const auto addArrow = [&](const char* name, const char* art, float x, void (StartMissionDialog::*onClick)()) {
         return &kit::IconButton(picker, {.name = name,
@@ -70,6 +72,7 @@ void AddExtension(StartMissionDialog& dialog, SceneObject& body) {
                              .tone = Tone::TEAL,
                              .onClick = Bind(dialog, &StartMissionDialog::OnPurchaseDoublePressed)});
     dialog.buyButton = buy.button;
+    kit::Refusing(buy.button);
     dialog.greenPriceLabel = buy.label;
     dialog.extendedNotice =
         kit::Badge(offers, {.name = "Extended", .text = "TIME EXTENDED!", .tone = Tone::PURPLE, .size = {400, 68}})

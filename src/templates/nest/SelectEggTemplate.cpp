@@ -63,6 +63,7 @@ void BuildRow(SceneObject& root) {
                                       .anchor = Anchor::RIGHT,
                                       .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
     row.buyButton = buy.button;
+    kit::Refusing(buy.button);
     row.itemPrice = buy.label;
 
     BuildLockedOverlay(parts, row);

@@ -2,6 +2,7 @@
 
 #include "core/data/AudioLibrary.h"
 #include "core/records/Room.h"
+#include "farm/eggs/PhysEggBehaviour.h"
 #include "farm/nest/NestTags.h"
 #include "farm/nest/SlotGrid.h"
 #include "farm/play/PlayView.h"
@@ -11,12 +12,17 @@
 #include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/animation/AnimationGraphBuilder.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/ObjectPool.h"
+#include "platform/scene/Scene.h"
 #include "templates/kit/Kit.h"
 #include "templates/nest/NestTemplates.h"
 #include "templates/play/Scenery.h"
 #include "templates/specials/SpecialTemplates.h"
 #include "ui/hud/BottomContent.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
+#include "ui/hud/FrameRateCounter.h"
+#include "ui/hud/LeftContent.h"
+#include "ui/hud/TooltipBehaviour.h"
 
 namespace henvale {
 
@@ -85,13 +91,8 @@ SceneObject& AddSellButton(SceneObject& parent) {
     return parts.object;
 }
 
-}  // namespace
-
-PlayView& AddPlayScreen(SceneObject& screen) {
-    AddBackgrounds(screen);
-    AddScenery(screen);
-
-    SceneObject& object = screen.AddChild("PlayView").Stretch();
+PlayView& BuildPlayScreen(SceneObject& object) {
+    object.Stretch();
     object.SetSortingLayer(Layers::HUD);
     object.tag = SwipeManager::PLAY_VIEW_TAG;
     auto& view = object.Add<PlayView>();
@@ -111,6 +112,27 @@ PlayView& AddPlayScreen(SceneObject& screen) {
 
     view.specialEgg = BuildSpecialEgg(object.AddChild("SpecialEgg").Place(SPECIAL_EGG_AT, kit::SIDE_ITEM_SIZE));
     return view;
+}
+
+}  // namespace
+
+PlayView& AddPlayScreen(SceneObject& screen) {
+    AddBackgrounds(screen);
+    AddScenery(screen);
+    SceneObject& object = screen.AddChild("PlayView");
+    BuildPlayScreen(object);
+    return *object.Get<PlayView>();
+}
+
+void BuildPlayView(SceneObject& root) {
+    PlayView& view = BuildPlayScreen(root);
+    const SceneObject& scene = Scene::Root();
+    view.leftContent = scene.GetInChildren<LeftContent>(Include::INACTIVE);
+    view.tooltip = scene.GetInChildren<TooltipBehaviour>(Include::INACTIVE);
+    if (const auto* counter = scene.GetInChildren<FrameRateCounter>(Include::INACTIVE)) {
+        view.frameRateCounter = counter->Object();
+    }
+    if (SceneObject* pool = Scene::FindWithTag(PhysEggBehaviour::POOL_TAG)) view.eggPool = pool->Get<ObjectPool>();
 }
 
 }  // namespace henvale

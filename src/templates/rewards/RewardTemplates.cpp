@@ -1,9 +1,11 @@
 #include "templates/rewards/RewardTemplates.h"
 
+#include "core/data/AudioLibrary.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/OfflineEarningsDialog.h"
 #include "templates/kit/Kit.h"
 #include "ui/hud/CountingMoneyValueLabel.h"
+#include "ui/hud/NotificationsMarkerBehaviour.h"
 
 namespace henvale {
 
@@ -46,6 +48,32 @@ SceneObject& AddLoneButtonPanel(SceneObject& body, const char* name, const std::
     options.fontSize = 48;
     kit::Throb(kit::Button(panel, options).object, 0.04f);
     return panel;
+}
+
+/// Pops in over the showcase's corner, with a sound of its own.
+SceneObject& AddStamp(SceneObject& showcase, const char* name, const char* text, kit::Tone tone, const char* sound,
+                      ParticleSettings particles) {
+    SceneObject& stamp = showcase.AddChild(name).Place({164, -44}, {260, 60}, Anchor::TOP_LEFT);
+    kit::Badge(stamp, {.name = "Stamp", .text = text, .tone = tone, .tilt = 6, .size = {260, 60}});
+    kit::Emitter(stamp, "Burst", std::move(particles));
+    kit::PopIn(stamp, 0.1f);
+    stamp.Add<NotificationsMarkerBehaviour>().appearSound = Sound(sound);
+    stamp.SetActive(false);
+    return stamp;
+}
+
+/// Whether a mission's goal was met, and the score against it.
+void AddVerdict(CollectRewardDialog& dialog, SceneObject& showcase) {
+    dialog.goalMetStamp =
+        AddStamp(showcase, "GoalMet", "Goal met!", kit::Tone::GREEN, "win", kit::Particles::Stars(14));
+    dialog.goalMissedStamp =
+        AddStamp(showcase, "GoalMissed", "Goal missed", kit::Tone::ORANGE, "lose", kit::Particles::Feathers(10));
+    const kit::TagParts score = kit::Chip(
+        showcase, {.name = "VerdictScore", .size = {260, 44}, .at = {-158, -44}, .anchor = Anchor::TOP_RIGHT});
+    score.label.fontSize = kit::Type::BODY.size;
+    dialog.verdictScorePanel = score.object;
+    dialog.verdictScoreText = score.label;
+    score.object.SetActive(false);
 }
 
 void AddWrappedReward(CollectRewardDialog& dialog, SceneObject& showcase) {
@@ -97,6 +125,7 @@ void BuildCollectRewardDialog(SceneObject& root) {
     showcase.picture.Object().SetActive(false);
     AddWrappedReward(dialog, showcase.object);
     AddRevealedReward(dialog, showcase.object);
+    AddVerdict(dialog, showcase.object);
     kit::Box(frame.body, "Gap", {0, AMOUNT_OVERHANG});
 
     const kit::Action collect = Bind(dialog, &CollectRewardDialog::OnCollectPressed);

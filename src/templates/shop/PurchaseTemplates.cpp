@@ -13,6 +13,9 @@ using namespace kit;
 
 namespace {
 
+/// Under the video's.
+constexpr int SHEET_ORDER = 900;
+
 const char* PictureOfPayout() {
     if (!*IAPCollectDialog::hardReward) return "products/coins_large";
     return *IAPCollectDialog::softReward ? "products/gift_open" : "products/cash_pile";
@@ -60,7 +63,14 @@ void BuildIAPCollectDialog(SceneObject& root) {
 
 void BuildPurchaseSheet(SceneObject& root) {
     auto& sheet = root.Add<PurchaseSheet>();
-    SceneObject& body = DialogFrame(root, {.title = "Checkout", .tone = Tone::BLUE}).body;
+    const DialogParts frame = DialogFrame(root, {.title = "Checkout", .tone = Tone::BLUE});
+    // Over every dialog and the tutorial, and under the video.
+    root.SetSortingLayer(Layers::TOP);
+    root.SetSortingOrder(SHEET_ORDER);
+    sheet.openSound = Sound("dialogOpen");
+    sheet.closeSound = Sound("dialogClose");
+    sheet.closeEffect = [&panel = frame.panel] { LeaveAfterimage(panel, DialogForm::MODAL); };
+    SceneObject& body = frame.body;
 
     const ListRowParts product = ListRow(body.AddChild("Product"), {.height = 176, .tileSize = 144, .slotWidth = 130});
     product.text.fontSize = Type::HEADING.size;
@@ -76,8 +86,10 @@ void BuildPurchaseSheet(SceneObject& root) {
               {.style = Type::NOTE.Sized(26)});
 
     SceneObject& buttons = Row(body);
-    kit::Button(buttons,
-                {.name = "CancelButton", .label = "Cancel", .tone = Tone::CREAM, .onClick = PurchaseSheet::Hide});
+    kit::Button(buttons, {.name = "CancelButton",
+                          .label = "Cancel",
+                          .tone = Tone::CREAM,
+                          .onClick = Bind(sheet, &PurchaseSheet::OnCancelPressed)});
     kit::Button(
         buttons,
         {.name = "ConfirmButton", .label = "Confirm", .onClick = Bind(sheet, &PurchaseSheet::OnConfirmPressed)});
@@ -85,7 +97,7 @@ void BuildPurchaseSheet(SceneObject& root) {
 
 void InstallPurchaseSheet() {
     LocalStore::SetPresenter([](const Product& product, PurchaseKind, PurchaseSheet::Answer answer) {
-        PurchaseSheet::Present(product, std::move(answer));
+        Instantiate({"PurchaseSheet", BuildPurchaseSheet}).Get<PurchaseSheet>()->Present(product, std::move(answer));
     });
 }
 

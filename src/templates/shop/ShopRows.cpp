@@ -169,10 +169,12 @@ void BuildHoursRow(SceneObject& row) {
     item.hoursLabel = parts.title;
     item.itemIcon = parts.tile.icon;
     item.rewardLabel = AmountPill(parts.footer, {.size = {244, 64}, .at = {122, 0}, .anchor = Anchor::LEFT}).label;
-    item.priceLabel = PriceButton(parts.slot, {.name = "BuyButton",
-                                               .size = PRICE_SIZE,
-                                               .onClick = Bind(item, &SoftProductListItemBehaviour::OnPurchasePressed)})
-                          .label;
+    const ButtonParts buy =
+        PriceButton(parts.slot, {.name = "BuyButton",
+                                 .size = PRICE_SIZE,
+                                 .onClick = Bind(item, &SoftProductListItemBehaviour::OnPurchasePressed)});
+    item.priceLabel = buy.label;
+    item.buyButtonSkin = buy.skin;
 }
 
 void BuildCashCard(SceneObject& card) {

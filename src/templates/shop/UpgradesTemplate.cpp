@@ -37,6 +37,7 @@ ListRowParts DressRow(Behaviour& item, ListRowOptions options) {
     item.itemShadow = shadow;
     item.itemPrice = buy.label;
     item.upgradeButton = buy.button;
+    item.refusal = Refusing(buy.button);
     return parts;
 }
 

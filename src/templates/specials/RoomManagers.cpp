@@ -30,6 +30,38 @@ void BuildRoomManagerButton(SceneObject& root) {
     slot.notificationMarker->SetActive(false);
 }
 
+namespace {
+
+/// The new manager takes a bow over the whole dialog.
+void AddHiredPanel(RoomManagerDialog& dialog, SceneObject& body) {
+    SceneObject& panel = kit::Unmanaged(body.AddChild("HiredPanel").Stretch());
+    kit::Backing(panel, "ui/rounded", kit::Palette::CREAM);
+    kit::Pressable(panel, Bind(dialog, &RoomManagerDialog::EndCelebration), nullptr, "");
+    SceneObject& content = panel.AddChild("Content").Stretch();
+    kit::PopIn(content);
+    const kit::ShowcaseParts portrait = kit::Showcase(
+        content, {.tone = kit::Tone::GOLD, .size = {kit::Space::CONTENT_WIDTH, 420}, .artSize = {300, 300}});
+    portrait.object.Place({0, 90}, {kit::Space::CONTENT_WIDTH, 420});
+    dialog.hiredManagerIcon = portrait.picture;
+    kit::Badge(portrait.object, {.name = "Hired",
+                                 .text = "HIRED!",
+                                 .tone = kit::Tone::GREEN,
+                                 .tilt = 8,
+                                 .size = {190, 60},
+                                 .at = {118, -56},
+                                 .anchor = Anchor::TOP_LEFT});
+    kit::Emitter(portrait.object, "Confetti", kit::Particles::Confetti(), {}, Anchor::TOP);
+    dialog.hiredManagerText = kit::Label(content, {.name = "HiredName",
+                                                   .style = kit::Type::HEADING.Sized(38),
+                                                   .size = {kit::Space::CONTENT_WIDTH, 60},
+                                                   .at = {0, -220}});
+    dialog.hiredPanel = panel;
+    dialog.hiredSound = Sound("milestoneReached");
+    panel.SetActive(false);
+}
+
+}  // namespace
+
 void BuildRoomManagerDialog(SceneObject& root) {
     auto& dialog = root.Add<RoomManagerDialog>();
     SceneObject& body =
@@ -67,7 +99,9 @@ void BuildRoomManagerDialog(SceneObject& root) {
     const kit::ButtonParts hire =
         kit::Button(body, {.name = "HireButton", .onClick = Bind(dialog, &RoomManagerDialog::HireManagerOnClick)});
     dialog.hireButton = hire.button;
+    kit::Refusing(hire.button);
     dialog.hireButtonLabel = hire.label;
+    AddHiredPanel(dialog, body);
 }
 
 }  // namespace henvale

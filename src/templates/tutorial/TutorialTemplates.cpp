@@ -23,8 +23,11 @@ namespace {
 
 constexpr Vec2 BOX_SIZE{688, 252};
 constexpr Vec2 FARMER_SIZE{289, 323};
-/// How much of the farmer is tucked behind the box.
+/// How much of the farmer is tucked behind the box, and how far he stands from its middle.
 constexpr float FARMER_TUCK = 26;
+constexpr float FARMER_OFFSET = 196;
+/// The name badge and the tail stand out above the box.
+constexpr float BOX_OVERHANG = 32;
 constexpr float TEXT_WIDTH = 596;
 constexpr int MOST_PAGES = 10;
 
@@ -124,8 +127,11 @@ void AddSpeechBox(SceneObject& root, TutorialStepOverlay& overlay, TutorialSpeec
     SceneObject& box = root.AddChild("SpeechBox").Place({0, BOX_SIZE.y / 2}, BOX_SIZE, Anchor::BOTTOM);
 
     // The farmer stands behind the box, and the tail lies over its outline.
-    Image& farmer = Picture(box, {.name = "Farmer", .art = "cast/farmer_wave"});
-    farmer.Object().Pin(Anchor::BOTTOM, {-196, BOX_SIZE.y - FARMER_TUCK}, FARMER_SIZE);
+    SceneObject& stand =
+        box.AddChild("FarmerStand").Pin(Anchor::BOTTOM, {-FARMER_OFFSET, BOX_SIZE.y - FARMER_TUCK}, FARMER_SIZE);
+    Image& farmer = Picture(stand, {.name = "Farmer", .art = "cast/farmer_wave"});
+    farmer.Object().Stretch().pivot = Anchor::BOTTOM;
+    panel.farmerStand = stand;
     Backing(box.AddChild("Frame").Stretch(), "ui/speech_box");
     Picture(box, {.name = "Tail", .art = "ui/speech_tail", .at = {-10, 20}, .anchor = Anchor::TOP});
 
@@ -154,8 +160,11 @@ void AddSpeechBox(SceneObject& root, TutorialStepOverlay& overlay, TutorialSpeec
     }
     SceneObject& hint = box.AddChild("ContinueHint").Place({284, -68});
     PopIn(hint);
-    Label(hint,
-          {.text = "Tap to go on", .style = Type::SMALL, .align = Anchor::RIGHT, .size = {140, 28}, .at = {-96, -4}});
+    Label(hint, {.text = "Tap to go on",
+                 .style = Type::SMALL.Sized(22),
+                 .align = Anchor::RIGHT,
+                 .size = {150, 28},
+                 .at = {-101, -4}});
     Bob(Picture(hint, {.art = "ui/arrow_down", .color = ShadesOf(Tone::ORANGE).base, .size = Vec2::All(44)}).Object(),
         8, 0.8f);
 
@@ -167,7 +176,12 @@ void AddPanel(SceneObject& root, TutorialStepOverlay& overlay) {
     SceneObject& object = Box(half, "CharacterPanel", {BOX_SIZE.x, BOX_SIZE.y + FARMER_SIZE.y - FARMER_TUCK});
     auto& panel = object.Add<TutorialSpeechPanel>();
     panel.overlay = overlay;
-    panel.margin = Space::GAP;
+    panel.shape = {.box = BOX_SIZE,
+                   .farmer = FARMER_SIZE,
+                   .farmerOffset = FARMER_OFFSET,
+                   .farmerTuck = FARMER_TUCK,
+                   .overhang = BOX_OVERHANG,
+                   .margin = Space::GAP};
     AddSpeechBox(object, overlay, panel);
     object.Add<Animator>(SpeakingGraph(), Animator::Posing::COSMETIC);
 
@@ -196,7 +210,7 @@ void AddQuestManager(SceneObject& screen) {
     object.SetSortingLayer(Layers::OVERLAY_TOP);
     object.SetSortingOrder(SPOTLIGHT_ORDER);
     auto& spotlight = object.Add<TutorialSpotlight>();
-    spotlight.color = Palette::DIMMER.WithAlpha(0.7f);
+    spotlight.color = Palette::DIMMER;
     spotlight.rimColor = ShadesOf(Tone::GOLD).light;
 }
 

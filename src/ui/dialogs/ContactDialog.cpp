@@ -1,14 +1,14 @@
 #include "ui/dialogs/ContactDialog.h"
 
 #include "farm/play/PlayView.h"
-#include "platform/device/Links.h"
+#include "ui/widgets/PageLink.h"
 
 namespace henvale {
 
 void ContactDialog::OnGoToContactFormPressed() {
     Hide();
     PlayView::HideTopLevelMenus();
-    Links::Open(contactFormURL);
+    PageLink::Open(contactFormURL);
 }
 
 }  // namespace henvale

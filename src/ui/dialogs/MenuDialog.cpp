@@ -2,7 +2,6 @@
 
 #include "core/controller/Game.h"
 #include "platform/device/BuildSettings.h"
-#include "platform/device/Links.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "progression/missions/StartMissionDialog.h"
@@ -16,6 +15,7 @@
 #include "ui/dialogs/StatsDialog.h"
 #include "ui/effects/EffectController.h"
 #include "ui/hud/BottomMenu.h"
+#include "ui/widgets/PageLink.h"
 
 namespace henvale {
 
@@ -109,7 +109,7 @@ void MenuDialog::OnTwitterPressed() {
 }
 
 void MenuDialog::OnFacebookPressed() {
-    Links::Open(BuildSettings::SOCIAL_PAGE_URL);
+    PageLink::Open(BuildSettings::SOCIAL_PAGE_URL);
     if (std::exchange(Game::State().userHasCollectedFacebookReward, true)) return;
     CelebrateSocialReward(*facebookButton, *facebookRewardLabel, facebookReward);
     Game::Controller().OnCollectedFacebookButtonReward(facebookReward);

@@ -4,12 +4,12 @@
 #include "core/records/Saturate.h"
 #include "platform/controls/Button.h"
 #include "platform/device/BuildSettings.h"
-#include "platform/device/Links.h"
 #include "platform/device/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/ContactDialog.h"
 #include "ui/effects/EffectController.h"
+#include "ui/widgets/PageLink.h"
 #include "ui/widgets/StarViewBehaviour.h"
 
 namespace henvale {
@@ -58,7 +58,7 @@ void RateAppDialog::OnGoToStorePagePressed() {
 }
 
 void RateAppDialog::OpenStorePageURL() {
-    Links::Open(BuildSettings::STORE_PAGE_URL);
+    PageLink::Open(BuildSettings::STORE_PAGE_URL);
     Log::Info("Opening URL: {}", BuildSettings::STORE_PAGE_URL);
 }
 

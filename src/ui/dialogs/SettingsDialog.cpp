@@ -3,10 +3,10 @@
 #include "core/controller/Game.h"
 #include "platform/controls/Toggle.h"
 #include "platform/device/BuildSettings.h"
-#include "platform/device/Links.h"
 #include "platform/device/Log.h"
 #include "platform/graphics/Text.h"
 #include "ui/audio/AudioController.h"
+#include "ui/widgets/PageLink.h"
 
 namespace henvale {
 
@@ -49,7 +49,7 @@ void SettingsDialog::OnNextMusicTrackPressed() {
 }
 
 void SettingsDialog::OnPrivacyPolicyPressed() {
-    Links::Open(BuildSettings::PRIVACY_POLICY_URL);
+    PageLink::Open(BuildSettings::PRIVACY_POLICY_URL);
 }
 
 }  // namespace henvale

@@ -19,16 +19,24 @@ void MenuButtonBehaviour::SetPressed(bool pressed) {
 void MenuButtonBehaviour::SetDisabled(bool disabled) {
     animator->SetBool(DISABLED_FLAG, disabled);
     button->interactable = !disabled;
+    _disabled = disabled;
+    ShowMarker();
 }
 
 void MenuButtonBehaviour::SetNotificationsMarker(bool on) {
-    if (notificationsMarker->IsActiveSelf() == on) return;
-    notificationsMarker->SetActive(on);
-    EffectController::Instance()->SetMaskedGlow(image, on);
+    _markerOn = on;
+    ShowMarker();
+}
+
+void MenuButtonBehaviour::ShowMarker() {
+    const bool shown = _markerOn && !_disabled;
+    if (notificationsMarker->IsActiveSelf() == shown) return;
+    notificationsMarker->SetActive(shown);
+    EffectController::Instance()->SetMaskedGlow(image, shown);
 }
 
 bool MenuButtonBehaviour::IsNotificationMarkerActive() const {
-    return notificationsMarker->IsActive();
+    return _markerOn && notificationsMarker->Parent()->IsActive();
 }
 
 }  // namespace henvale

@@ -25,11 +25,17 @@ public:
     void SetPressed(bool pressed);
     /// A disabled tab is greyed out and takes no presses.
     void SetDisabled(bool disabled);
+    /// A locked tab keeps its marker out of sight until it opens, since it has nothing to show yet.
     void SetNotificationsMarker(bool on);
+    /// Whether the marker is on, seen or not.
     bool IsNotificationMarkerActive() const;
 
 private:
     void Awake() override;
+    void ShowMarker();
+
+    bool _markerOn = false;
+    bool _disabled = false;
 };
 
 }  // namespace henvale

@@ -4,6 +4,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/views/ViewManager.h"
 #include "ui/widgets/ScreenSpaceMovement.h"
 
 namespace henvale {
@@ -18,6 +19,13 @@ void TooltipBehaviour::Awake() {
     SetVisible(false, true);
     Disable(true);
     _contentObjectOriginalPosition = contentObject->position;
+}
+
+void TooltipBehaviour::LateUpdate() {
+    const ViewManager* views = ViewManager::Instance();
+    const bool overDialog = views && views->CurrentViewCount() > 1;
+    const bool saysSomething = tooltipLabel->PlainText().find_first_not_of(' ') != std::string::npos;
+    headerGroup->alpha = saysSomething && !overDialog ? 1 : 0;
 }
 
 void TooltipBehaviour::SetVisible(bool state, bool changePermanentHeaderObjectStatus) {

@@ -23,6 +23,8 @@ public:
     Handle<SceneObject> handPointerObject;
     /// Holds the label, and is anchored to the top of the screen.
     Handle<SceneObject> permanentHeaderObject;
+    /// Fades the header out while it has nothing to say, or while a dialog lies over the farm that it is about.
+    Handle<CanvasGroup> headerGroup;
     Handle<ScreenSpaceMovement> screenSpaceMovement;
     Handle<CanvasGroup> canvasGroup;
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
@@ -44,6 +46,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
 
     Vec2 _contentObjectOriginalPosition;
     Cooldown _targetOnCooldown;

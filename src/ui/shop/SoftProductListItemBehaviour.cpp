@@ -6,6 +6,7 @@
 #include "platform/graphics/Text.h"
 #include "ui/format/StringFormatUtility.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/widgets/ButtonSkin.h"
 
 namespace henvale {
 
@@ -23,7 +24,9 @@ void SoftProductListItemBehaviour::UpdateUI() {
 }
 
 void SoftProductListItemBehaviour::ShowReward() {
-    if (_item) rewardLabel->SetText(_item->GetProfitsEarned().ToString());
+    if (!_item) return;
+    rewardLabel->SetText(_item->GetProfitsEarned().ToString());
+    if (buyButtonSkin) buyButtonSkin->SetMuted(!Game::Controller().CanAfford(_item->basePrice));
 }
 
 void SoftProductListItemBehaviour::OnPurchasePressed() {

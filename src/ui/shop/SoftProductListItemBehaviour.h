@@ -4,6 +4,7 @@
 
 namespace henvale {
 
+class ButtonSkin;
 class Image;
 class Text;
 struct SoftProductData;
@@ -15,6 +16,8 @@ public:
     Handle<Text> hoursLabel;
     Handle<Text> priceLabel;
     Handle<Image> itemIcon;
+    /// Grey while the price is out of reach; a press then still leads to the shop's cash.
+    Handle<ButtonSkin> buyButtonSkin;
 
     void SetItem(const SoftProductData& data);
     void UpdateUI();

@@ -18,7 +18,9 @@ void UpgradeListItemBehaviour::SetItem(UpgradeItem* newItem) {
 }
 
 void UpgradeListItemBehaviour::Update() {
-    if (item) upgradeButton->interactable = !item->IsMaxLevel();
+    if (!item) return;
+    upgradeButton->interactable = !item->IsMaxLevel();
+    ShowAffordable(Game::Controller().CanAfford(item->GetCurrentPrice()));
 }
 
 void UpgradeListItemBehaviour::UpdateUI() {

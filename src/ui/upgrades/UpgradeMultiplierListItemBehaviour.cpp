@@ -24,9 +24,10 @@ void UpgradeMultiplierListItemBehaviour::UpdateUI() {
     const IAPMultiplierData* data = item->iapMultiplierType;
     if (!data) return Log::Warning("Item.type null. Creating new ItemType as a failsafe. This should fix the issue.");
 
-    // A price in cash can always be pressed, since the shop sells cash.
-    const bool withinReach = data->price.currency == Currency::HARD || Game::Controller().CanAfford(data->price);
-    upgradeButton->interactable = withinReach && !item->IsMaxLevel();
+    // A price in cash can always be pressed, since the shop sells cash; it only looks out of reach.
+    const bool affordable = Game::Controller().CanAfford(data->price);
+    upgradeButton->interactable = (affordable || data->price.currency == Currency::HARD) && !item->IsMaxLevel();
+    ShowAffordable(affordable);
 
     ShowTexts(data->title, data->description, "UpgradeMultiplierListItemBehaviour.UpdateUI");
     itemNotColored->Object().SetActive(showNotColoredItem);
@@ -65,6 +66,8 @@ void UpgradeMultiplierListItemBehaviour::OnPurchasePressed() {
         ShowNextLevel(*item->iapMultiplierType);
     } else if (price.currency == Currency::HARD) {
         OfferShop();
+    } else {
+        Refuse();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/controller/Game.h"
+#include "platform/controls/Button.h"
 #include "platform/device/Log.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
@@ -10,6 +11,8 @@
 #include "ui/dialogs/ErrorDialog.h"
 #include "ui/effects/TransformBounce.h"
 #include "ui/shop/GoToShopPopupDialog.h"
+#include "ui/widgets/ButtonSkin.h"
+#include "ui/widgets/TapRefusal.h"
 
 namespace henvale {
 
@@ -30,8 +33,17 @@ void UpgradeRow::BounceIcon() {
     }
 }
 
+void UpgradeRow::ShowAffordable(bool affordable) {
+    if (auto* skin = upgradeButton->Object().Get<ButtonSkin>()) skin->SetMuted(!affordable);
+}
+
 void UpgradeRow::OfferShop() {
-    if (Game::State().reachedShop) GoToShopPopupDialog::Show();
+    if (Game::State().reachedShop) return GoToShopPopupDialog::Show();
+    Refuse();
+}
+
+void UpgradeRow::Refuse() {
+    if (refusal) refusal->Refuse();
 }
 
 }  // namespace henvale

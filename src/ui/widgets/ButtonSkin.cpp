@@ -1,5 +1,7 @@
 #include "ui/widgets/ButtonSkin.h"
 
+#include <utility>
+
 #include "platform/graphics/Image.h"
 #include "platform/scene/SceneObject.h"
 
@@ -18,8 +20,7 @@ void ButtonSkin::SetFaces(const Faces& faces) {
 }
 
 void ButtonSkin::SetMuted(bool muted) {
-    _muted = muted;
-    ShowLook(_look);
+    if (std::exchange(_muted, muted) != muted) ShowLook(_look);
 }
 
 void ButtonSkin::ShowLook(ControlLook look) {

@@ -6,13 +6,16 @@
 #include "drive/Driver.h"
 #include "platform/services/Store.h"
 #include "support/Shopping.h"
+#include "ui/shop/ShopDialog.h"
 
 namespace henvale {
 namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(Purchase, EachKindOfProductPaysOnceAndSurvivesAKill) {
     struct Case {
@@ -69,6 +72,21 @@ TEST(Purchase, CancellingGivesNothingAndLeavesTheShopUsable) {
 
     Purchase(game, "EggCookerRow/BuyButton");
     EXPECT_TRUE(game.State().iapSaveData->IsEggCookerLevel1Purchased());
+}
+
+TEST(Purchase, TheCheckoutIsTheStoresOwnAndLeavesTheShopOnTop) {
+    Driver game{Farm()};
+    OpenShop(game, "CashTab");
+    TapAndSettle(game, "\"$49.99\"");
+    ASSERT_TRUE(game.Sees("No money is charged."));
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView", "ShopDialog"));
+    EXPECT_TRUE(ShopDialog::IsOnTop());
+
+    TapAndSettle(game, "ConfirmButton");
+    EXPECT_EQ(game.Money(Currency::HARD), 1400);
+    for (const Json& event : game.device.host.events) {
+        EXPECT_THAT(event["name"].AsString(), Not(HasSubstr("PurchaseSheet")));
+    }
 }
 
 TEST(Purchase, TheCompletedProductsIdDecidesWhatIsRecorded) {

@@ -2,7 +2,9 @@
 
 #include "core/data/ItemDatabase.h"
 #include "drive/Driver.h"
+#include "farm/managers/RoomManagerSlotBehaviour.h"
 #include "platform/controls/Button.h"
+#include "platform/graphics/Image.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
 
@@ -36,6 +38,23 @@ TEST(RoomManager, IsHiredForHardCurrencyAndTapsARoomThatIsNotShown) {
         return std::ranges::count_if(*PlayView::physEggs, [room](const auto& egg) { return egg->roomIndex == room; });
     };
     EXPECT_GT(eggsIn(0), eggsIn(1));
+}
+
+TEST(RoomManager, AHireIsCelebratedWithTheManagerInTheRoomBeforeTheNextOneIsOffered) {
+    Driver game{Farm().WithHen(0).WithMoney(9999, Currency::HARD)};
+    OpenDialog(game);
+    game.Tap("HireButton");
+    game.Wait(0.3s);
+    const RoomManagerData& first = Game::Items().roomManagers.front();
+    EXPECT_TRUE(game.Sees("HIRED!"));
+    EXPECT_EQ(game.TextOf("HiredName"), first.title + " is on the job!");
+    EXPECT_EQ(game.Get<RoomManagerSlotBehaviour>("RoomManagerButton").managerIcon->sprite, first.managerSprite);
+    EXPECT_FALSE(game.CanTouch("HireButton")) << "the next offer waits";
+
+    game.Wait(2s);
+    EXPECT_FALSE(game.Sees("HIRED!"));
+    EXPECT_EQ(game.TextOf("ManagerName"), "HIRE " + Game::Items().roomManagers.at(1).title);
+    EXPECT_TRUE(game.CanTouch("HireButton"));
 }
 
 TEST(RoomManager, TheLastOneHasNoSuccessor) {

@@ -48,15 +48,20 @@ struct Mission {
     Move score;
     /// An ordinary player's seconds between two moves.
     double pause;
+    /// What the start dialog promises on level 1.
+    const char* prize;
 };
 
 void PrintTo(const Mission& mission, std::ostream* out) {
     *out << mission.name;
 }
 
-const Mission HYPERACTIVE{"Hyperactive", 0, &MissionSaveData::hyperactiveCurrentLevel, TapTheScreen, 0.25};
-const Mission HUNT{"Hunt", 1, &MissionSaveData::chickHuntCurrentLevel, ShootAHen, 2};
-const Mission BOOM{"Boom", 2, &MissionSaveData::chickensGoBoomCurrentLevel, PopAHen, 0.7};
+const Mission HYPERACTIVE{"Hyperactive", 0,    &MissionSaveData::hyperactiveCurrentLevel,
+                          TapTheScreen,  0.25, "Win coins for every egg laid, and level 2!"};
+const Mission HUNT{"Hunt",    1, &MissionSaveData::chickHuntCurrentLevel,
+                   ShootAHen, 2, "Win coins for every roast, and level 2!"};
+const Mission BOOM{"Boom",  2,   &MissionSaveData::chickensGoBoomCurrentLevel,
+                   PopAHen, 0.7, "Win coins for every roast, and level 2!"};
 
 /// The next special egg holds that mission.
 Farm Before(const Mission& mission) {
@@ -87,9 +92,11 @@ void PlayUntil(Driver& game, const Mission& mission, int score) {
     }
 }
 
-/// Sits the run out, and expects the farm back and one payment.
-void FinishAndCollect(Driver& game) {
+/// Sits the run out, and expects the verdict on the reward, the farm back and one payment.
+void FinishAndCollect(Driver& game, const char* verdict) {
     game.WaitUntil([&] { return game.IsOpen("CollectRewardDialog"); }, 2min);
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Sees(verdict));
     const float before = game.Money();
     game.Wait(2s);
     game.Tap("CollectButton");
@@ -118,6 +125,7 @@ protected:
 
 TEST_P(MissionRun, AnOrdinaryPlayerWinsLevelOneDespiteABreak) {
     OpenTheEgg(game);
+    EXPECT_TRUE(game.Sees(GetParam().prize));
     const TempMissionOverlay& run = Start(game);
     const int goal = TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL;
     PlayUntil(game, GetParam(), goal / 2);
@@ -129,7 +137,7 @@ TEST_P(MissionRun, AnOrdinaryPlayerWinsLevelOneDespiteABreak) {
 
     PlayUntil(game, GetParam(), goal);
     EXPECT_TRUE(game.Sees("Next Level unlocked!"));
-    FinishAndCollect(game);
+    FinishAndCollect(game, "Goal met!");
     EXPECT_EQ(Level(), 2);
 }
 
@@ -139,6 +147,7 @@ TEST_P(MissionRun, StandsStillBehindTheExitDialog) {
     PlayUntil(game, GetParam(), 2);
     game.Back();
     game.Wait(0.2s);
+    EXPECT_TRUE(game.Sees("Leaving now ends this mission's run, and it wins nothing."));
     const auto field = [&] {
         std::vector<std::pair<float, float>> hens;
         for (const auto* hen : run.Object().GetAllInChildren<ItemSpriteBehaviour>()) {
@@ -157,7 +166,7 @@ TEST_P(MissionRun, StandsStillBehindTheExitDialog) {
 
     game.Tap("StayButton");
     PlayUntil(game, GetParam(), TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL);
-    FinishAndCollect(game);
+    FinishAndCollect(game, "Goal met!");
     EXPECT_EQ(Level(), 2);
 }
 
@@ -165,7 +174,7 @@ TEST_P(MissionRun, ALostRunStillPays) {
     OpenTheEgg(game);
     Start(game);
     PlayUntil(game, GetParam(), 1);
-    FinishAndCollect(game);
+    FinishAndCollect(game, "Goal missed");
     EXPECT_EQ(Level(), 1);
 }
 
@@ -180,7 +189,7 @@ TEST_P(MissionRun, HardCurrencyTriplesTheTimeAndDoublesTheGoal) {
 
     EXPECT_NEAR(Start(game).TimeLeft(), 3 * seconds, 0.5);
     PlayUntil(game, GetParam(), 2 * goal - 1);
-    FinishAndCollect(game);
+    FinishAndCollect(game, "Goal missed");
     EXPECT_EQ(Level(), 1);
 }
 
@@ -195,7 +204,7 @@ TEST_P(MissionRun, AVideoExtendsItToo) {
 
     EXPECT_NEAR(Start(game).TimeLeft(), 3 * seconds, 0.5);
     PlayUntil(game, GetParam(), TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL);
-    FinishAndCollect(game);
+    FinishAndCollect(game, "Goal met!");
     EXPECT_EQ(Level(), 2);
 }
 
@@ -218,6 +227,30 @@ TEST(Hyperactive, SellsTheOldPileAndWaitsForItsTutorial) {
     game.Press(Vec2{500, 640}, 1);
     EXPECT_EQ(run.CurrentScore(), 2);
     EXPECT_LT(run.TimeLeft(), duration);
+}
+
+TEST(Hyperactive, APlayScreenThatWentAwayComesBackAndEndsTheRun) {
+    Driver game{Before(HYPERACTIVE)};
+    OpenTheEgg(game);
+    Start(game);
+    PlayUntil(game, HYPERACTIVE, 3);
+    PlayView::Instance()->Object().DestroyImmediate();
+
+    game.WaitUntil([&] { return game.IsOpen("CollectRewardDialog"); }, 2min);
+    EXPECT_THAT(game.Views(), testing::ElementsAre("PlayView", "CollectRewardDialog"));
+    // Until then, what looks for the play screen says that it is missing.
+    EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("PlayView.Instance")));
+    EXPECT_THAT(game.Errors(), testing::Contains(testing::HasSubstr("trying to end a mission")).Times(1));
+    const float before = game.Money();
+    game.Wait(2s);
+    game.Tap("CollectButton");
+    game.WaitUntil([&] { return game.Views().size() == 1; });
+    game.Wait(3s);
+    EXPECT_GE(game.Money() - before, GameEconomy::missionBaseValue);
+    EXPECT_EQ(game.State().statistics.lifetimeMissionsCompleted, 1);
+    EXPECT_FALSE(TempMissionOverlay::Instance());
+    EXPECT_TRUE(game.CanTouch("Nest0"));
+    EXPECT_TRUE(game.CanTouch("SellAllButton"));
 }
 
 TEST(Hyperactive, TheScoreIsGreyBelowTheGoalAndGreenAtIt) {

@@ -121,6 +121,36 @@ TEST(TutorialOverlay, TakesEveryTouchBeforeALinesFirstStepButShowsNothingUntilTh
     EXPECT_TRUE(Pupil::Overlay().characterObject->IsActive());
 }
 
+TEST(TutorialOverlay, AStepThatOnlyShowsItsTargetPassesOnATapThatLandsOnIt) {
+    for (const bool onTarget : {true, false}) {
+        SCOPED_TRACE(onTarget ? "on the target" : "elsewhere");
+        const auto game = ComeToLine(LineCases()[QuestLine::UPGRADE_BUY_BUTTON]);
+        while (!Pupil::AwaitStep(*game).showOnly) Pupil::DoStep(*game);
+        ASSERT_EQ(Pupil::Overlay().ClickableObject(), &game->Get("UpgradesViewToggle"));
+        ASSERT_FALSE(*PlayView::_upgradesViewVisible);
+
+        game->Tap(game->PointOf(onTarget ? "UpgradesViewToggle" : "SpeechBox"));
+        EXPECT_TRUE(game->State().upgradeBuyButtonTutorialComplete);
+        game->Wait(1s);
+        EXPECT_EQ(*PlayView::_upgradesViewVisible, onTarget);
+    }
+}
+
+TEST(TutorialOverlay, AShownBuyButtonOpensTheCheckoutAndTheBackKeyThenCancelsOnlyThat) {
+    const auto game = ComeToLine(LineCases()[QuestLine::EGG_COOKER]);
+    Pupil::AwaitStep(*game);
+    game->Tap(game->PointOf("EggCookerRow/BuyButton"));
+    game->Wait(0.5s);
+    ASSERT_TRUE(game->Sees("No money is charged."));
+    EXPECT_TRUE(game->State().eggCookerTutorialComplete);
+
+    game->Back();
+    game->Wait(0.5s);
+    EXPECT_FALSE(game->Find("PurchaseSheet"));
+    EXPECT_THAT(game->Views(), testing::ElementsAre("PlayView", "ShopDialog"));
+    EXPECT_FALSE(game->State().iapSaveData->IsEggCookerLevel1Purchased());
+}
+
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
     Driver game{Farm().WithHens(1)};
     for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
@@ -149,6 +179,20 @@ TEST(QuestManager, ANewSceneStartsWithNoFlagOfTheOld) {
     EXPECT_FALSE(*GameController::pauseTimers);
     EXPECT_FALSE(*QuestManager::delayedGoldenEggTutorial);
     EXPECT_TRUE(PlayView::IsOnTop());
+}
+
+TEST(QuestManager, ALineGoesOnThroughAPrestigeReset) {
+    // Nothing starts this line again on a new farm, which has no kitchen.
+    const auto game = ComeToLine(LineCases()[QuestLine::KITCHEN_SPECIAL_READY]);
+    const QuestData& step = TutorialTable::Get().lines[QuestLine::KITCHEN_SPECIAL_READY].at(0);
+    ASSERT_EQ(&Pupil::AwaitStep(*game), &step);
+
+    // The row says nothing of the start-up, and so the step may be shown again.
+    game->Controller().StartPrestigeReset(false);
+    game->Wait(1s);
+    EXPECT_EQ(&Pupil::AwaitStep(*game), &step);
+    Pupil::FinishLine(*game);
+    EXPECT_TRUE(game->State().kitchenSpecialReadyTutorial);
 }
 
 TEST(QuestManager, ATapThatStartsAnotherLineCountsOnlyForItsOwn) {

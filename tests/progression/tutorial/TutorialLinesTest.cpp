@@ -32,7 +32,8 @@ void ExpectStepIsClear(const QuestData& step) {
     EXPECT_TRUE((Rect{{}, Screen::Size()}.Contains(target.Centre())));
     EXPECT_FALSE(target.IsEmpty());
     for (const char* part : {"SpeechBox", "Farmer"}) {
-        EXPECT_TRUE(overlay.characterObject->FindChild(part)->ScreenRect().Intersection(target).IsEmpty())
+        const SceneObject& shown = *overlay.characterObject->FindChild(part);
+        EXPECT_TRUE(!shown.IsActive() || shown.ScreenRect().Intersection(target).IsEmpty())
             << part << " covers the target";
     }
 }

@@ -9,6 +9,7 @@
 #include "support/Shopping.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/RateAppDialog.h"
+#include "ui/widgets/PageLink.h"
 
 namespace henvale {
 namespace {
@@ -23,6 +24,16 @@ TEST(Menu, EachSocialButtonPaysOnceEvenOffline) {
     for (const char* button : {"ShareButton", "FollowButton", "ShareButton", "FollowButton"}) game.Tap(button);
     EXPECT_EQ(game.Money(Currency::HARD), 2);
     EXPECT_THAT(game.device.host.openedUrls, SizeIs(4));
+}
+
+TEST(Menu, ALinkThatCannotBeOpenedSaysSo) {
+    Driver game{Farm()};
+    game.device.host.opensUrls = false;
+    TapAndSettle(game, "MenuButton");
+    game.Tap("FollowButton");
+    game.Wait(0.3s);
+    EXPECT_TRUE(game.Sees(PageLink::CANNOT_OPEN));
+    EXPECT_EQ(game.Money(Currency::HARD), 1) << "the reward does not hang on the page";
 }
 
 TEST(Menu, SettingsApplyAtOnceAndOutlastARestart) {

@@ -9,6 +9,7 @@
 #include "ui/hud/BottomMenu.h"
 #include "ui/hud/TopMenu.h"
 #include "ui/shop/ShopDialog.h"
+#include "ui/widgets/TapRefusal.h"
 
 namespace henvale {
 namespace {
@@ -50,6 +51,25 @@ TEST(Hud, ShowsANewPlayerOnlyWhatHasBeenReached) {
     }
     EXPECT_FALSE(game.Get<Button>("ShopButton").interactable);
     EXPECT_TRUE(game.Get<Button>("MenuButton").interactable);
+}
+
+TEST(Hud, ALockedTabSaysNoToATapAndKeepsItsMarkerUntilItOpens) {
+    Driver game{Farm()};
+    auto& menu = game.Get<BottomMenu>();
+    menu.SetButtonEnabled(BottomMenu::BottomMenuButtons::TASKS, false);
+    menu.SetNotificationsMarker(BottomMenu::BottomMenuButtons::TASKS, true);
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Find("TasksButton/Marker"));
+    game.Tap("TasksButton");
+    EXPECT_TRUE(game.Get<TapRefusal>("TasksButton").IsShaking());
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+
+    menu.SetButtonEnabled(BottomMenu::BottomMenuButtons::TASKS, true);
+    EXPECT_TRUE(game.Find("TasksButton/Marker"));
+    game.Wait(1s);
+    game.Tap("TasksButton");
+    EXPECT_FALSE(game.Get<TapRefusal>("TasksButton").IsShaking());
+    EXPECT_TRUE(game.IsOpen("TasksDialog"));
 }
 
 TEST(Hud, ACountKeepsItsPaceWhenItsTargetMovesAndWaitsWhilePaused) {

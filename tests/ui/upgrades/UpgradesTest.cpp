@@ -18,6 +18,7 @@
 #include "ui/upgrades/BlockBarBehaviour.h"
 #include "ui/upgrades/UpgradeListItemBehaviour.h"
 #include "ui/upgrades/UpgradeMultiplierListItemBehaviour.h"
+#include "ui/widgets/TapRefusal.h"
 
 namespace henvale {
 namespace {
@@ -95,12 +96,30 @@ TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
     game.State().reachedShop = false;
     game.Tap("UpgradeRow/BuyButton");
     EXPECT_FALSE(game.IsOpen("GoToShopPopupDialog"));
+    EXPECT_TRUE(game.Get<TapRefusal>("UpgradeRow/BuyButton").IsShaking()) << "a tap that buys nothing says no";
 
     game.State().reachedShop = true;
     TapAndSettle(game, "UpgradeRow/BuyButton");
     TapAndSettle(game, "GoToShopButton");
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "ShopDialog"));
     EXPECT_TRUE(game.Find("CashPage"));
+}
+
+TEST(Upgrades, ACashPriceLooksOutOfReachUntilItCanBePaid) {
+    Driver game{Farm()};
+    TapAndSettle(game, "UpgradesButton");
+    const Image& farmWide = *NthRow<UpgradeListItemBehaviour>(game, 0).upgradeButton->Object().Get<Image>();
+    const Image& multiplier = *NthRow<UpgradeMultiplierListItemBehaviour>(game, 0).upgradeButton->Object().Get<Image>();
+    const Sprite grey("ui/button_disabled");
+    EXPECT_EQ(farmWide.sprite, grey);
+    EXPECT_EQ(multiplier.sprite, grey);
+
+    game.State().hardMoneyAmount.amount = 10'000;
+    game.Wait(0.5s);
+    EXPECT_NE(farmWide.sprite, grey) << "the farm-wide rows follow the purse";
+    TapAndSettle(game, "UpgradesButton");
+    TapAndSettle(game, "UpgradesButton");
+    EXPECT_NE(NthRow<UpgradeMultiplierListItemBehaviour>(game, 0).upgradeButton->Object().Get<Image>()->sprite, grey);
 }
 
 TEST(Upgrades, AMultiplierRowClimbsItsLadderInPlace) {

@@ -18,9 +18,12 @@ bool TutorialFollower::Act() {
 
     const SceneObject* tapArea = Look().Find("TapArea", overlay);
     const SceneObject* spotlight = Look().Find("BlockTapsLayer", overlay);
+    // A step that asks for a tap anywhere says so, and the words are clear of whatever it shows.
+    const SceneObject* goOn = Look().Find("ContinueHint", overlay);
     const bool holds = Look().Text(overlay).find("Press and hold") != std::string::npos;
     if (tapArea) {
-        hand.HoldAt((spotlight ? spotlight : tapArea)->ScreenRect().Centre(), holds ? LONG_HOLD_SECONDS : 0);
+        const SceneObject* aim = spotlight ? spotlight : goOn ? goOn : tapArea;
+        hand.HoldAt(aim->ScreenRect().Centre(), holds ? LONG_HOLD_SECONDS : 0);
     } else {
         hand.Wait(READING_SECONDS);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drive/Driver.h"
+#include "platform/services/LocalStore.h"
 
 namespace henvale {
 namespace {
@@ -45,6 +46,10 @@ void Inspector::Inspect() {
 void Inspector::ReadLog() {
     for (const LogLine& line : _game.device.log.Lines()) {
         if (line.text.starts_with("saved GameState")) rewards.NoteSave();
+        if (line.text.starts_with(LocalStore::SALE_LOG)) {
+            rewards.NoteSale();
+            ++_seen[WithoutNumbers(line.text)];
+        }
         if (line.level != LogLevel::ERROR) continue;
         if (line.text.starts_with("Exception") || Contains(line.text, "Stacktrace")) throw DriverError(line.text);
         ++_errors[WithoutNumbers(line.text)];

@@ -25,6 +25,7 @@ struct Rule {
 };
 
 constexpr std::string_view RETURN = "Return.";
+constexpr std::string_view SALE = "Sale.";
 constexpr std::string_view NEW_GAME = "Paid:Reward:SoftCurrencyStartingAmount";
 constexpr std::string_view PRESTIGE_RESET = "Paid:Reward:SoftStartingAmount";
 constexpr std::string_view TASK = "Progress:FinishedTasks:";
@@ -37,7 +38,7 @@ constexpr Rule RULES[] = {
     {{DAILY_GIFT}, {"Paid:Reward:DailyGift"}},
     {{"Progress:Tutorial:Completed:"}, {"Paid:Reward:TutorialReward"}},
     {{"Interaction:Buttons:CollectRewardDialog"}, {"Paid:Reward:Generic", "Paid:Reward:NotificationGift"}},
-    {{"Interaction:Buttons:PurchaseSheet"}, {"Paid:IAP:HardCurrency"}},
+    {{SALE}, {"Paid:IAP:HardCurrency"}},
     {{"Ads:AdStarted:"}, {"Ads:AdFinished:"}},
     {{"Ads:AdFinished:", "Ads:Skipped:FreeAdSkip:"},
      {"Paid:Reward:VideoAd", "Paid:OfflineEarnings:OfflineEarningsDoubled"}},
@@ -78,6 +79,10 @@ void RewardLedger::Note(const Json& event) {
 
 void RewardLedger::ExpectReturn() {
     NoteDues(RETURN);
+}
+
+void RewardLedger::NoteSale() {
+    NoteDues(SALE);
 }
 
 void RewardLedger::NoteSave() {

@@ -18,6 +18,8 @@ public:
     void Note(const Json& event);
     /// The player is about to come back to the game, which may pay for the time away at once.
     void ExpectReturn();
+    /// The store sold a product, which pays when the game hears of it.
+    void NoteSale();
     /// All that has been noted is in the save.
     void NoteSave();
     /// The game has died, so it may rightly pay again what it had not saved.

@@ -67,7 +67,10 @@ std::string WayBack::TakeStep() {
 
 void WayBack::FollowTutorial(const TutorialStepOverlay& overlay) {
     const SceneObject* target = overlay.ClickableObject();
-    const Vec2 point = target ? target->ScreenRect().Centre() : Screen::Size() / 2;
+    Vec2 point = target ? target->ScreenRect().Centre() : Screen::Size() / 2;
+    // What a step only shows would take the tap.
+    if (target && overlay.Item()->showOnly)
+        point = overlay.characterObject->FindChild("SpeechBox")->ScreenRect().Centre();
     if (overlay.Item()->allowHoldingTap) {
         Hold(point);
     } else {
