@@ -143,6 +143,14 @@ void ShowEveryOffer(Driver& game) {
     game.Wait(0.5);
 }
 
+/// Quickly enough that the menus slide away.
+void TapAHenFast(Driver& game) {
+    for (int tap = 0; tap < 60; ++tap) {
+        game.Tap("Nest0");
+        game.Wait(0.1);
+    }
+}
+
 void ShowSpecialEgg(Driver& game) {
     PlayView::Instance()->specialEgg->Object().SetActive(true);
     game.Wait(1);
@@ -205,7 +213,7 @@ const Route ROUTES[] = {
     {"Barn", "SellAllButton", {Wait(3)}},
     {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
     {"SpecialEgg", "SpecialEgg", {ShowSpecialEgg}},
-    {"FastTapping", "SellAllButton", {TapFast(60)}},
+    {"FastTapping", "SellAllButton", {TapAHenFast}},
     {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
     {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
     {"Kitchen", "RoomTitle", {Tap("Room1")}},
