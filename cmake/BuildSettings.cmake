@@ -21,6 +21,13 @@ henvale_setting(CONTACT_FORM_URL "https://example.org/henvale/contact" "The make
 henvale_setting(SHARE_URL "https://example.org/share" "The page that posts a share message")
 henvale_setting(SOCIAL_HANDLE "@HenvalePipwick" "The game's social-media handle")
 
+# A player must not find it: the release preset turns it off, the others on.
+option(HENVALE_DEVELOPER_MENU "Whether pressing the main menu's logo can open the developer menu" OFF)
+if(HENVALE_DEVELOPER_MENU)
+    string(APPEND values "#define HENVALE_DEVELOPER_MENU true\n")
+else()
+    string(APPEND values "#define HENVALE_DEVELOPER_MENU false\n")
+endif()
 set(HENVALE_DEVELOPER_PRESSES 20 CACHE STRING "More presses than this open the developer menu")
 string(APPEND values "#define HENVALE_DEVELOPER_PRESSES ${HENVALE_DEVELOPER_PRESSES}\n")
 

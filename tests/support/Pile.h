@@ -26,9 +26,10 @@ inline PhysEggBehaviour& Lay(const LaidEggs& eggs = {}) {
     return *last;
 }
 
-/// Drops a white hen's roast in the middle of the screen.
-inline PhysEggBehaviour& DropRoast(int room = 0, bool golden = false) {
-    return *PlayView::Instance()->SpawnRoast(*Game::Controller().GetChickData(0), Scene::Root(), room, "", golden);
+/// Drops a hen's roast in the middle of the screen.
+inline PhysEggBehaviour& DropRoast(int room = 0, bool golden = false, ChickType type = ChickType::WHITE) {
+    const ChickData& hen = *Game::Controller().GetChickData(static_cast<int>(type));
+    return *PlayView::Instance()->SpawnRoast(hen, Scene::Root(), room, "", golden);
 }
 
 inline int PileSize() {

@@ -25,6 +25,7 @@
 #include "progression/tutorial/TutorialSpotlight.h"
 #include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
+#include "support/Developer.h"
 #include "support/Pupil.h"
 #include "support/Shopping.h"
 #include "templates/kit/Theme.h"
@@ -178,10 +179,6 @@ void SkipAVideo(Driver& game) {
     game.Wait(0.9);
 }
 
-void RevealDeveloperButton(Driver& game) {
-    for (int taps = 0; taps < 100 && !game.Find("DeveloperButton"); ++taps) game.Tap("MenuDialog/Logo");
-}
-
 struct Route {
     const char* name;
     /// What must be in sight at the end.
@@ -247,7 +244,7 @@ const Route ROUTES[] = {
     {"Settings", "MusicSwitch", {Tap("MenuButton"), Tap("SettingsButton")}},
     {"Statistics", "TimePlayed", {Tap("MenuButton"), Tap("StatsButton")}},
     {"Contact", "ContactFormButton", {Tap("MenuButton"), Tap("ContactButton")}},
-    {"Developer", "ResetGameButton", {Tap("MenuButton"), RevealDeveloperButton, Tap("DeveloperButton")}},
+    {"Developer", "ResetGameButton", {Tap("MenuButton"), EnterDeveloperMenu}},
     {"Prestige", "Held", {Tap("MenuButton"), Tap("PrestigeButton")}},
     {"PrestigeStart", "WatchAdButton", {Show<PrestigeStartDialog>}},
     {"Rate", "SubmitButton", {Show<RateAppDialog>}},

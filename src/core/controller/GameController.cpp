@@ -89,6 +89,8 @@ void GameController::SaveGameState() {
     if (_resetting) return;
     // Time away counts from leaving, even when the app is closed much later.
     if (!_inBackground) {
+        // The saved cooldowns are what was left at the time the save records.
+        CountDownCheatPreventionCooldowns();
         gameState->lastPlayTime = DateTime::Now();
         gameState->lastPauseTime = DateTime::UtcNow();
     }

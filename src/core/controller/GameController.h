@@ -308,7 +308,11 @@ private:
     void HandleOfflineEarnings(bool wasGamePaused);
     void CreditOfflineEarnings(MoneyValue earnings);
     void CheckChickenSleepingStatuses(bool wasGamePaused);
+    void StartOfflineEarningsCooldown();
     Routine OfflineEarningsCooldown();
+    /// Takes the real time since they were last counted off both saved cooldowns, so that they also run out in the
+    /// background and while the app is closed. A clock turned back counts as no time.
+    void CountDownCheatPreventionCooldowns();
 
     // AdBoost.cpp
     void ProcessAdBoostTimer();
@@ -365,6 +369,8 @@ private:
     /// The dialog has been offered those earnings and has not taken them yet.
     bool _offlineEarningsUncollected = false;
     bool _offlineEarningsDialogOnCooldown = false;
+    /// When the saved cooldowns were last counted down: the save's own time, to begin with.
+    DateTime _cooldownsCountedAt;
 
     bool _spinWheelTimerRunning = false;
     bool _dailyGiftOnCooldown = false;

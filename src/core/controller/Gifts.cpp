@@ -43,6 +43,7 @@ Notification ReminderOf(const ReturnGift& gift) {
 }  // namespace
 
 void GameController::CheckDailyGiftCooldownStatusOnStartup() {
+    CountDownCheatPreventionCooldowns();
     if (gameState->cheatPrevention.DailyGiftOnCooldown()) StartDailyGiftCooldown();
 }
 
@@ -56,11 +57,12 @@ Routine GameController::DailyGiftCooldown() {
         co_return;
     }
     const ScopedFlag running(_dailyGiftOnCooldown);
+    CountDownCheatPreventionCooldowns();
     CheatPreventionData& cooldowns = gameState->cheatPrevention;
     cooldowns.ResetDailyGiftCooldown();
     while (cooldowns.DailyGiftOnCooldown()) {
         co_await Seconds(1);
-        cooldowns.UpdateDailyGiftCooldown(1);
+        CountDownCheatPreventionCooldowns();
     }
 }
 

@@ -48,20 +48,22 @@ TimeSpan GameController::TimeAway(bool wasGamePaused) const {
 }
 
 void GameController::HandleOfflineEarnings(bool wasGamePaused) {
+    CountDownCheatPreventionCooldowns();
     const TimeSpan away = TimeAway(wasGamePaused);
     const double seconds = away.TotalSeconds();
     if (wasGamePaused && seconds < MIN_SECONDS_IN_BACKGROUND) return;
 
     // The cooldown keeps a player from cashing in by moving the clock and returning, over and over.
-    if (_offlineEarningsDialogOnCooldown) return;
-    const bool leftDuringCooldown = gameState->cheatPrevention.OfflineEarningsOnCooldown();
-    StartRoutine(OfflineEarningsCooldown());
-    if (leftDuringCooldown) {
-        Log::Warning(
-            "GameController.HandleOfflineEarnings: Restarting cooldown counter without offline earnings given to "
-            "prevent cheating.");
+    if (gameState->cheatPrevention.OfflineEarningsOnCooldown()) {
+        if (!_offlineEarningsDialogOnCooldown) {
+            Log::Warning(
+                "GameController.HandleOfflineEarnings: Restarting cooldown counter without offline earnings given to "
+                "prevent cheating.");
+            StartOfflineEarningsCooldown();
+        }
         return;
     }
+    StartOfflineEarningsCooldown();
 
     const bool tutorialPending = IsTutorialPending(wasGamePaused);
     if (seconds < 0) {
@@ -102,14 +104,29 @@ void GameController::CreditOfflineEarnings(MoneyValue earnings) {
     AnalyticsManager::LogGainSoftCurrencyEvent(earnings.amount, "OfflineEarnings");
 }
 
+void GameController::StartOfflineEarningsCooldown() {
+    CountDownCheatPreventionCooldowns();
+    gameState->cheatPrevention.ResetOfflineEarningsCooldown();
+    if (!_offlineEarningsDialogOnCooldown) StartRoutine(OfflineEarningsCooldown());
+}
+
+// Only keeps the saved seconds fresh for the autosave: the clock decides when the cooldown is over.
 Routine GameController::OfflineEarningsCooldown() {
     const ScopedFlag running(_offlineEarningsDialogOnCooldown);
-    CheatPreventionData& cooldowns = gameState->cheatPrevention;
-    cooldowns.ResetOfflineEarningsCooldown();
-    while (cooldowns.OfflineEarningsOnCooldown()) {
+    while (gameState->cheatPrevention.OfflineEarningsOnCooldown()) {
         co_await Seconds(1);
-        cooldowns.UpdateOfflineEarningsCooldown(1);
+        CountDownCheatPreventionCooldowns();
     }
+}
+
+void GameController::CountDownCheatPreventionCooldowns() {
+    const DateTime now = DateTime::UtcNow();
+    const auto seconds = static_cast<float>((now - _cooldownsCountedAt).TotalSeconds());
+    if (seconds > 0) {
+        gameState->cheatPrevention.UpdateOfflineEarningsCooldown(seconds);
+        gameState->cheatPrevention.UpdateDailyGiftCooldown(seconds);
+    }
+    _cooldownsCountedAt = now;
 }
 
 MoneyValue GameController::CalculateIdleProfits(TimeSpan duration, bool ignoreSleepEffects, bool ignoreProfitBoost) {

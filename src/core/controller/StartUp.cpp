@@ -43,6 +43,7 @@ void GameController::Awake() {
     } else {
         OnSessionStarted();
     }
+    _cooldownsCountedAt = gameState->lastPlayTime;
 
     ValidatePackIAPOffers();
     ValidateOldPlayerSpinwheelUnlockedData();

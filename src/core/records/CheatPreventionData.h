@@ -2,7 +2,7 @@
 
 namespace henvale {
 
-/// Cooldowns in seconds of play. They are saved, so restarting the app does not skip them.
+/// Cooldowns in seconds, as they stood when the game was saved, so that restarting the app does not skip them.
 struct CheatPreventionData {
     static constexpr float COOLDOWN_MAX_DAILY_GIFT = 11;
     static constexpr float COOLDOWN_MAX_OFFLINE_EARNINGS = 6;

@@ -9,7 +9,7 @@
 namespace henvale {
 
 float MoneyValue::RoundedAmount(float amt) {
-    return static_cast<float>(RoundedInt(amt));
+    return std::nearbyint(SaturateToFinite(amt));
 }
 
 int MoneyValue::RoundedInt(float amt) {

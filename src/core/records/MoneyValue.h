@@ -16,10 +16,12 @@ struct MoneyValue {
     constexpr MoneyValue() = default;
     constexpr MoneyValue(Currency toCurrency, float toAmount) : amount(toAmount), currency(toCurrency) {}
 
-    /// The nearest whole number, ties to even, within the range of a 32-bit int.
+    /// The nearest whole number, ties to even. Any finite balance keeps its size; infinities become the largest float,
+    /// and not-a-number 0.
     static float RoundedAmount(float amt);
     float RoundedAmount() const { return RoundedAmount(amount); }
-    /// The same as an int. Never cast `RoundedAmount`: as a float, its cap lies just outside the range of an int.
+    /// The same, stopping at the limits of a 32-bit int: for counts kept as ints, such as task progress. Never cast
+    /// `RoundedAmount` to an int.
     static int RoundedInt(float amt);
     int RoundedInt() const { return RoundedInt(amount); }
     void RoundCurrentAmount() { amount = RoundedAmount(); }

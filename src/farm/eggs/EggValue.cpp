@@ -40,8 +40,7 @@ void PhysEggBehaviour::SetChickIndex(int index) {
     eggValue = GetBaseEggValue(chickIndex);
     if (const ChickData* chicken = Game::Controller().GetChickData(chickIndex)) {
         SetShimmeringType(chicken->shimmeringType);
-        // A roast is drawn in its true colours.
-        if (!isRoast) Tint(chicken->hsvColor);
+        Tint(chicken->hsvColor);
     }
 }
 
@@ -69,7 +68,10 @@ float PhysEggBehaviour::GetValue() const {
                                  GameEconomy::GetRoomProfitMultiplier(roomIndex) *
                                  game.GetCurrentChickenProfitUpgradeMultiplier(chickIndex);
         if (value < eggValue.amount) {
-            Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
+            // A mission's table is below the eggs of the finer hens; anything else below its egg is a broken table.
+            if (!chickHuntRoast && !chickenGoBoomRoast) {
+                Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
+            }
             value = eggValue.amount;
         }
         if (game.IsAdBoostEnabled()) value *= GameEconomy::adProfitBoostMultiplier;

@@ -79,10 +79,13 @@ PhysEggBehaviour* PlayView::SpawnRoast(const ChickData& chicken, SceneObject& ta
     }
     roast->isRoast = true;
     roast->SetChickIndex(chicken.databaseIndex);
+    // A mission's roasts cost the player no hen, so every profit boost counts for them.
     if (TempMissionOverlayDuckHunt::chickHuntIsRunning) {
         roast->chickHuntRoast = true;
+        roast->bypassProfitDouble = false;
     } else if (TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning) {
         roast->chickenGoBoomRoast = true;
+        roast->bypassProfitDouble = false;
     } else {
         roast->CheckForGoldenRoast(guaranteedGoldenRoast);
     }

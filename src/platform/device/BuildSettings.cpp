@@ -21,6 +21,7 @@ constexpr std::string_view CONTACT_FORM_URL = HENVALE_CONTACT_FORM_URL;
 constexpr std::string_view SHARE_URL = HENVALE_SHARE_URL;
 constexpr std::string_view SOCIAL_HANDLE = HENVALE_SOCIAL_HANDLE;
 
+constexpr bool DEVELOPER_MENU = HENVALE_DEVELOPER_MENU;
 constexpr int DEVELOPER_PRESSES = HENVALE_DEVELOPER_PRESSES;
 
 constexpr std::string_view AD_GAME_ID = HENVALE_AD_GAME_ID;

@@ -22,7 +22,9 @@ extern const std::string_view SHARE_URL;
 /// With its at sign.
 extern const std::string_view SOCIAL_HANDLE;
 
-/// The developer menu opens after more than this many presses of its hidden control.
+/// Whether the main menu has the hidden control that opens the developer menu, after more than `DEVELOPER_PRESSES`
+/// presses.
+extern const bool DEVELOPER_MENU;
 extern const int DEVELOPER_PRESSES;
 
 extern const std::string_view AD_GAME_ID;

@@ -10,6 +10,9 @@ struct HsvMaterial {
     float saturation = 1;  ///< "_Sat": a factor.
     float value = 1;       ///< "_Val": a factor.
     float alpha = 1;       ///< "_Alpha": a factor.
+    /// How much of the change of colour is painted, from 0 (none) to 1 (all): art that was not drawn to be recoloured
+    /// can take a tint lightly.
+    float strength = 1;
 
     bool operator==(const HsvMaterial&) const = default;
 

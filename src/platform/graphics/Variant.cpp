@@ -17,6 +17,9 @@ constexpr float DARKER_STEPS_PER_HALVING = 8;
 /// These are finer, since no remainder can brighten.
 constexpr float BRIGHTER_STEPS_PER_UNIT = 25;
 constexpr float MIN_VALUE = 1.0f / 32;
+/// Steps of a change's strength; they share the key's top byte with the mode.
+constexpr int STRENGTH_STEPS = 15;
+constexpr unsigned MODE_BITS = 4;
 
 /// Art keeps its tintable colours at least this bright; anything darker is taken as mixed with ink.
 constexpr float DARKEST_PAINT = 0.65f;
@@ -60,10 +63,12 @@ Variant::Variant(const Recolour& recolour)
         _valueStep = static_cast<std::int8_t>(std::lround((value - 1) * BRIGHTER_STEPS_PER_UNIT));
     }
     _remainder.a = material.alpha;
+    _weakerStep = static_cast<std::uint8_t>(std::lround((1 - Clamp01(material.strength)) * STRENGTH_STEPS));
 }
 
 std::uint32_t Variant::Key() const {
-    return static_cast<std::uint32_t>(_mode) << 24U | static_cast<std::uint32_t>(_hueStep) << 16U |
+    const std::uint32_t kind = static_cast<std::uint32_t>(_weakerStep) << MODE_BITS | static_cast<std::uint32_t>(_mode);
+    return kind << 24U | static_cast<std::uint32_t>(_hueStep) << 16U |
            static_cast<std::uint32_t>(_saturationStep) << 8U | static_cast<std::uint8_t>(_valueStep);
 }
 
@@ -73,7 +78,9 @@ Color Variant::Paint(Color color) const {
     const Color shifted = Color::FromHsv(HueOf(color, value, chroma) + 1 + static_cast<float>(_hueStep) / HUE_STEPS,
                                          Clamp01(chroma / value * _saturationStep / SATURATION_STEPS_PER_UNIT),
                                          Clamp01(value * ValueFactor(_valueStep)));
-    return _mode == Recolour::Mode::GREYSCALE ? shifted.Greyed() : shifted;
+    const Color painted = _mode == Recolour::Mode::GREYSCALE ? shifted.Greyed() : shifted;
+    const float strength = 1 - static_cast<float>(_weakerStep) / STRENGTH_STEPS;
+    return color + (painted - color) * strength;
 }
 
 void Variant::ApplyTo(Bitmap& bitmap) const {

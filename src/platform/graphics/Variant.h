@@ -27,6 +27,8 @@ private:
     std::uint8_t _hueStep = 0;
     std::uint8_t _saturationStep;
     std::int8_t _valueStep = 0;
+    /// How far the strength falls short of 1, in steps: 0 for a full change.
+    std::uint8_t _weakerStep = 0;
     Color _remainder;
 };
 

@@ -1,5 +1,6 @@
 #include "templates/menu/MenuTemplates.h"
 
+#include "platform/device/BuildSettings.h"
 #include "templates/kit/Kit.h"
 #include "ui/developer/DeveloperMenu.h"
 #include "ui/dialogs/MenuDialog.h"
@@ -32,7 +33,7 @@ Text& RewardTag(const ButtonParts& button) {
         .label;
 }
 
-/// The logo, which is also the hidden way to the developer button.
+/// The logo, which is also the hidden way to the developer button where the build has one.
 void AddHeader(SceneObject& body, MenuDialog& menu) {
     const ShowcaseParts window = Showcase(body, {.name = "Header",
                                                  .art = "brand/logo",
@@ -41,8 +42,10 @@ void AddHeader(SceneObject& body, MenuDialog& menu) {
     SceneObject& header = Flex(window.object);
     SceneObject& logo = window.picture.Object().Stretch({36, 20, 36, 20});
     logo.name = "Logo";
-    logo.Add<TouchArea>();
-    logo.Add<henvale::Button>().onClick = Bind(menu, &MenuDialog::OnBecomeDeveloperPressed);
+    if (BuildSettings::DEVELOPER_MENU) {
+        logo.Add<TouchArea>();
+        logo.Add<henvale::Button>().onClick = Bind(menu, &MenuDialog::OnBecomeDeveloperPressed);
+    }
     menu.devMenuButton = IconButton(header, {.name = "DeveloperButton",
                                              .icon = "icons/developer",
                                              .tone = Tone::GREY,

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int PRELOADED_EGGS = 120;
 constexpr int ROAST_SORTING_ORDER = 2;
+constexpr float ROAST_TINT_STRENGTH = 0.3f;
 
 // In world units. The bodies are smaller than their pictures, so that neighbours overlap.
 constexpr Vec2 EGG_BODY{0.21f, 0.28f};
@@ -79,7 +80,10 @@ void BuildRoast(SceneObject& root) {
         root, "produce/roast", {.shape = Collider::Shape::BOX, .size = ROAST_BODY, .bounce = 0.3f, .friction = 0.8f});
     roast.isRoast = true;
     // A roast fetches most of its hen's price, so with the profit boosts on top, roasting new hens would print money.
+    // A mission's roasts have no such price and take the boosts (PlayView::SpawnRoast).
     roast.bypassProfitDouble = true;
+    // Painted whole in its hen's colour, a roast would look like a toy; a hint of it is enough to tell them apart.
+    roast.coloredSpriteBehaviour->strength = ROAST_TINT_STRENGTH;
     roast.goldenRoast = Sprite("produce/roast_golden");
     roast.body->SetConstraints(RigidBody::Constraints::FREEZE_ROTATION);
 }

@@ -8,7 +8,11 @@ namespace henvale {
 void ColoredSpriteBehaviour::SetHSVColor(const HSVColor& col, float alpha) {
     color = col;
     for (const Handle<Image>& image : coloredSprites) {
-        image->material = {.hueShift = col.HUE, .saturation = col.saturation, .value = col.value, .alpha = alpha};
+        image->material = {.hueShift = col.HUE,
+                           .saturation = col.saturation,
+                           .value = col.value,
+                           .alpha = alpha,
+                           .strength = strength};
     }
 }
 

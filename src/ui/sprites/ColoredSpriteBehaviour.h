@@ -16,6 +16,8 @@ public:
     std::vector<Handle<Image>> coloredSprites;
     /// `ChangeColorValue` leaves the sprite of this name, and all after it, as they are.
     std::string nameFilter = "tail";
+    /// How much of the colour is painted over the art, from 0 to 1.
+    float strength = 1;
 
     void SetHSVColor(const HSVColor& col, float alpha = 1);
     /// Changes the brightness alone, and not the remembered colour.

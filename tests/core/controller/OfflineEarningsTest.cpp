@@ -98,14 +98,53 @@ TEST_F(TimeAway, AHenEarnsUntilSheFallsAsleep) {
     EXPECT_NEAR(Offered(), Laid(awakeSeconds), Laid(15));
 }
 
-TEST_F(TimeAway, ASecondReturnWithinTheCooldownPaysNothing) {
-    game.Background(30s);
-    Settle();
-    game.Background(30s);
-    game.Restart(10min);
-    EXPECT_EQ(game.Money(), 0);
-    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+void InTheBackground(Driver& game, Driver::Duration away) {
+    game.Background(away);
+}
+void Closed(Driver& game, Driver::Duration away) {
+    game.Restart(away);
+}
+void Killed(Driver& game, Driver::Duration away) {
+    game.Kill(away);
+}
+
+TEST_F(TimeAway, LeavingAgainRightAfterAPayoutLosesNothingOfTheNextAbsence) {
+    using Leave = void (*)(Driver&, Driver::Duration);
+    const struct {
+        const char* name;
+        Leave first, second;
+    } cases[] = {
+        {"background twice", InTheBackground, InTheBackground},
+        {"background, then closed", InTheBackground, Closed},
+        {"closed twice", Closed, Closed},
+        {"closed, then killed", Closed, Killed},
+    };
+    for (const auto& [name, first, second] : cases) {
+        SCOPED_TRACE(name);
+        Settle();
+        first(game, 10min);
+        second(game, 10min);
+        // Quitting pays what the dialog still offers; coming straight back pays nothing more.
+        game.Restart();
+        EXPECT_NEAR(game.Money(), Laid(1200), Laid(5));
+        game.Wait(7s);
+    }
+}
+
+TEST_F(TimeAway, AReturnWithinSixSecondsOfAPayoutIsRefusedAndStartsTheCountAgain) {
+    game.Background(10min);
+    game.Restart(2s);
     EXPECT_TRUE(game.Logged("to prevent cheating"));
+    EXPECT_EQ(game.State().cheatPrevention.offlineEarningsCooldownLeft, 6);
+
+    // Turning the clock back does not end it either.
+    game.Restart(-1h);
+    EXPECT_EQ(game.device.log.Count("to prevent cheating"), 2);
+
+    Settle();
+    game.Restart(10min);
+    EXPECT_EQ(game.device.log.Count("to prevent cheating"), 2);
+    EXPECT_NEAR(Offered(), Laid(600), 1);
 }
 
 TEST_F(TimeAway, UncollectedEarningsSurviveAnotherAbsenceAndQuitting) {

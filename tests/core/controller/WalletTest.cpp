@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/RewardItem.h"
+#include "core/store/SoftProductData.h"
 #include "drive/Driver.h"
 #include "farm/play/PlayView.h"
 #include "farm/specials/SpecialEggBehaviour.h"
@@ -29,6 +30,19 @@ TEST(Wallet, KeepsFractionsButPaysRoundedPrices) {
     wallet.CollectReward(RewardItem({Currency::PRESTIGE, 3}));
     EXPECT_EQ(game.Money(Currency::PRESTIGE), 3);
     EXPECT_EQ(statistics.lifeTimePrestigeMoneyEarned, 0);
+}
+
+TEST(Wallet, ShowsChargesAndSellsAmountsBeyondTwoBillion) {
+    Driver game{Farm().WithMoney(5e9f)};
+    game.Wait(2s);
+    EXPECT_EQ(game.TextOf("SoftMoney/Amount"), "5.000B");
+
+    game.Controller().RemoveMoney({Currency::SOFT, 3e9f});
+    EXPECT_EQ(game.Money(), 2e9f);
+    EXPECT_EQ(game.State().statistics.lifetimeSoftMoneySpent, 3e9f);
+
+    const SoftProductData pack{.basePrice = {Currency::HARD, 3e7f}, .hoursOfProfit = 4};
+    EXPECT_EQ(pack.GetProfitsEarned().amount, 3e9f);
 }
 
 TEST(Wallet, RefusesAmountsThatAreNegativeOrNotFinite) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/records/GameState.h"
 #include "platform/device/LogRecorder.h"
@@ -13,6 +14,19 @@ TEST(MoneyValue, RoundsTiesToEvenAndStopsAtThirtyTwoBits) {
     const std::pair<float, int> cases[] = {{2.5f, 2},       {3.5f, 4},        {-2.5f, -2}, {2.6f, 3},
                                            {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {NAN, 0}};
     for (const auto& [amount, rounded] : cases) EXPECT_EQ(MoneyValue::RoundedInt(amount), rounded) << amount;
+}
+
+TEST(MoneyValue, RoundsMoneyOfAnyFiniteSize) {
+    using Limits = std::numeric_limits<float>;
+    const std::pair<float, float> cases[] = {{2.5f, 2},
+                                             {-2.5f, -2},
+                                             {3e9f, 3e9f},
+                                             {-3e9f, -3e9f},
+                                             {5e9f, 5e9f},
+                                             {1e30f, 1e30f},
+                                             {Limits::infinity(), Limits::max()},
+                                             {Limits::quiet_NaN(), 0}};
+    for (const auto& [amount, rounded] : cases) EXPECT_EQ(MoneyValue::RoundedAmount(amount), rounded) << amount;
 }
 
 TEST(Ability, StockStaysBetweenNoneAndTheLargestInt) {

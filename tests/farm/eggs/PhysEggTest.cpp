@@ -2,6 +2,8 @@
 
 #include "farm/eggs/Heap.h"
 #include "platform/physics/RigidBody.h"
+#include "progression/missions/TempMissionOverlayChickensGoBoom.h"
+#include "progression/missions/TempMissionOverlayDuckHunt.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
 
@@ -66,6 +68,52 @@ TEST(PhysEgg, BoostsRaiseAllButGoldenEggsAndRoasts) {
     EXPECT_FLOAT_EQ(goldenRoast.GetValue(), GameEconomy::GetRoastValue(0, 0) * 2.5f);
 }
 
+TEST(PhysEgg, MissionRoastsTakeEveryBoostAndAtLeastTheirHensEgg) {
+    Driver game{Farm().WithMoney(40, Currency::PRESTIGE)};
+    game.Wait(0.5s);
+    game.Controller().OnEnableAdBoost();
+    Game::Economy().StartTemporaryProfitBoost(3);
+    const float prestige = GameEconomy::CalculateTotalPrestigeMultiplier();
+    ASSERT_GT(prestige, 1);
+
+    const struct {
+        const char* mission;
+        ClassWide<bool>& running;
+        float (*value)(int);
+        ChickType hen;
+    } cases[] = {
+        {"chick hunt", TempMissionOverlayDuckHunt::chickHuntIsRunning, GameEconomy::GetChickHuntRoastValue,
+         ChickType::WHITE},
+        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning,
+         GameEconomy::GetChickensGoBoomRoastValue, ChickType::WHITE},
+        // Her table value is below her egg's.
+        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning,
+         GameEconomy::GetChickensGoBoomRoastValue, ChickType::DIAMOND},
+    };
+    for (const auto& [mission, running, value, hen] : cases) {
+        SCOPED_TRACE(mission);
+        *running = true;
+        const PhysEggBehaviour& roast = DropRoast(0, false, hen);
+        *running = false;
+        const float base = std::max(value(static_cast<int>(hen)), EggValueOf(hen));
+        EXPECT_FLOAT_EQ(roast.GetValue(), base * 2 * 3 * prestige);
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST(PhysEgg, AnOrdinaryRoastSkipsTheBoostsThatWouldMakeRoastingANewHenPay) {
+    Driver game{Farm().With([](GameState& state) { state.reachedRoomBrowser = true; })};
+    game.Wait(0.5s);
+    game.Controller().OnEnableAdBoost();
+    const float henPrice = GameEconomy::CalculateEggPrice(0, *game.Controller().GetChickData(0)).amount;
+
+    PhysEggBehaviour& roast = DropRoast();
+    EXPECT_LT(roast.GetValue(), henPrice);
+    // With the ad boost alone, buying a hen and roasting her at once would pay more than she cost.
+    roast.bypassProfitDouble = false;
+    EXPECT_GT(roast.GetValue(), henPrice);
+}
+
 TEST(PhysEgg, IsCreditedOnlyOnce) {
     Driver game{Farm()};
     game.Wait(0.5s);
@@ -99,6 +147,17 @@ TEST(PhysEgg, CooksOnceAndComesBackFromThePoolAsAPlainEgg) {
     EXPECT_EQ(egg.image->sprite, egg.eggSprite);
     EXPECT_FALSE(egg.IsGoldenEgg() || egg.IsAnOmelette());
     EXPECT_EQ(ItemsInSight(), 1);
+}
+
+TEST(PhysEgg, ARoastWearsALightTintOfItsHensColour) {
+    Driver game{Farm()};
+    game.Wait(0.5s);
+    for (const ChickType hen : {ChickType::BLUE, ChickType::RUBY}) {
+        const HsvMaterial& tint = DropRoast(0, false, hen).image->material;
+        EXPECT_EQ(tint.hueShift, game.Controller().GetChickData(static_cast<int>(hen))->hsvColor.HUE);
+        EXPECT_GT(tint.strength, 0);
+        EXPECT_LT(tint.strength, 1);
+    }
 }
 
 }  // namespace

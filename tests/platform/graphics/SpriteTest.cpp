@@ -65,6 +65,7 @@ TEST(Variant, RecoloursPaintButNotInk) {
     } cases[] = {
         {{{.hueShift = 120}}, RED, {0x40, 0xF0, 0x40, 255}},
         {{{.hueShift = -120}}, RED, {0x40, 0x40, 0xF0, 255}},
+        {{{.hueShift = 120, .strength = 0.4f}}, RED, {0xAA, 0x86, 0x40, 255}},
         {{{.hueShift = 120}}, {0x78, 0x20, 0x20, 128}, {0x20, 0x78, 0x20, 128}},
         {{{.saturation = 0, .value = 2}}, RED, {255, 255, 255, 255}},
         {{{.value = 0.6f}}, RED, {0x90, 0x26, 0x26, 255}},

@@ -47,6 +47,19 @@ TEST(DailyGift, EightDaysRunThroughTheCycleAcrossRestarts) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+TEST(DailyGift, LeavingRightAfterAClaimHoldsBackNothingOfTheNextOne) {
+    Driver game{Farm().With([](GameState& state) { state.notificationGiftD3 = state.notificationGiftD7 = true; })};
+    game.Restart(24h);
+    OpenGift(game);
+    game.Tap("DailyGiftButton");
+    ASSERT_TRUE(game.IsOpen("CollectRewardDialog"));
+
+    game.Restart(24h);
+    OpenGift(game);
+    EXPECT_TRUE(game.Get<Button>("DailyGiftButton").interactable);
+    EXPECT_EQ(game.State().cheatPrevention.dailyGiftCooldownLeft, 0);
+}
+
 TEST(DailyGift, CountsDownAndComesOncePerRunOfTheApp) {
     Driver game{Farm()};
     OpenGift(game);

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "platform/device/BuildSettings.h"
 #include "progression/missions/StartMissionDialog.h"
+#include "support/Developer.h"
 #include "support/Shopping.h"
 
 namespace henvale {
@@ -15,14 +16,26 @@ using testing::IsEmpty;
 
 void OpenDeveloperMenu(Driver& game) {
     TapAndSettle(game, "MenuButton");
+    EnterDeveloperMenu(game);
+}
+
+TEST(DeveloperMenu, OnlyABuildWithTheHiddenControlLetsThePlayerIn) {
+    Driver game{Farm()};
+    TapAndSettle(game, "MenuButton");
     for (int press = 0; press < 100 && !game.Find("DeveloperButton"); ++press) game.Tap("MenuDialog/Logo");
-    TapAndSettle(game, "DeveloperButton");
+    if (BuildSettings::DEVELOPER_MENU) {
+        EXPECT_EQ(game.Controller().userIsDeveloperCounter, BuildSettings::DEVELOPER_PRESSES + 1);
+        EXPECT_TRUE(game.CanTouch("DeveloperButton"));
+    } else {
+        EXPECT_EQ(game.Controller().userIsDeveloperCounter, 0);
+        EXPECT_FALSE(game.IsVisible("DeveloperButton"));
+    }
+    EXPECT_FALSE(game.IsVisible("ResetGameButton"));
 }
 
 TEST(DeveloperMenu, CheatsAreKeptApartFromEarnings) {
     Driver game{Farm()};
     OpenDeveloperMenu(game);
-    EXPECT_EQ(game.Controller().userIsDeveloperCounter, BuildSettings::DEVELOPER_PRESSES + 1);
     for (const char* button : {"GetCashButton", "GetCoinsButton", "GetCoinsButton", "OfflineSwitch"}) game.Tap(button);
 
     EXPECT_EQ(game.Money(), 200);
