@@ -8,10 +8,13 @@
 
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
+#include "farm/abilities/AbilityItem.h"
 #include "farm/abilities/AbilityManager.h"
 #include "farm/nest/ItemSlotBehaviour.h"
 #include "farm/nest/SlotUpgradeMilestoneEffects.h"
+#include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
+#include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -141,6 +144,19 @@ void ShowEveryOffer(Driver& game) {
     game.Wait(0.5);
 }
 
+/// Quickly enough that the menus slide away.
+void TapAHenFast(Driver& game) {
+    for (int tap = 0; tap < 60; ++tap) {
+        game.Tap("Nest0");
+        game.Wait(0.1);
+    }
+}
+
+void ShowSpecialEgg(Driver& game) {
+    PlayView::Instance()->specialEgg->Object().SetActive(true);
+    game.Wait(1);
+}
+
 void AnnounceANewEgg(Driver& game) {
     game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
     game.Wait(1);
@@ -193,6 +209,8 @@ void PrintTo(const Route& route, std::ostream* out) {
 const Route ROUTES[] = {
     {"Barn", "SellAllButton", {Wait(3)}},
     {"EveryOffer", "SpinWheelItem/Disc", {ShowEveryOffer}},
+    {"SpecialEgg", "SpecialEgg", {ShowSpecialEgg}},
+    {"FastTapping", "SellAllButton", {TapAHenFast}},
     {"NestUpgrades", "UpgradeButton", {Tap("UpgradesViewToggle")}},
     {"NestUpgradesInBulk", "UpgradeButton", {Tap("UpgradesViewToggle"), Tap("MultiplierButton"), Tap("MultiplierButton")}},
     {"Kitchen", "RoomTitle", {Tap("Room1")}},
@@ -297,6 +315,15 @@ void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
     if (!item.rect.IsEmpty() && std::min(size.x, size.y) + ROUNDING < kit::Space::TOUCH) {
         flaws.push_back(fmt::format("{} is a target of {} x {}", Describe(item.graphic->Object()), size.x, size.y));
     }
+}
+
+/// A dialog's title and close button stand out above its frame, so they would show over a dialog opened on top of it.
+void CheckLayering(const SceneObject& object, std::vector<std::string>& flaws) {
+    const SceneObject* part = &object;
+    while (part && part->name != "Ribbon" && part->name != "CloseButton") part = part->Parent();
+    const auto* view = part ? part->GetInParents<ViewBase>() : nullptr;
+    if (view && view != ViewManager::Instance()->TopView())
+        flaws.push_back(fmt::format("{} of {} shows under another view", part->name, view->ClassName()));
 }
 
 /// A dialog that another covers is dimmed, and its heading may lie under the other's.
@@ -426,6 +453,7 @@ std::vector<std::string> FlawsOnScreen() {
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
+        if (item.alpha > 0) CheckLayering(object, flaws);
         if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
             ribbons.push_back(&object);
         }
@@ -439,10 +467,37 @@ std::vector<std::string> FlawsOnScreen() {
     return flaws;
 }
 
+bool AreCloserThan(const SceneObject& one, const SceneObject& other, float gap) {
+    return !one.ScreenRect().Inset(Insets::All(-gap)).Intersection(other.ScreenRect()).IsEmpty();
+}
+
+/// What comes and goes on the play screen, glow and all, keeps clear of the buttons that are always there.
+std::vector<std::string> CrowdedButtons(const Driver& game) {
+    std::vector<std::string> flaws;
+    const SceneObject* egg = game.Find("SpecialEgg/Glow");
+    for (const char* button : {"SellAllButton", "BottomMenu"}) {
+        const SceneObject* fixed = game.Find(button);
+        if (egg && egg->IsActive() && fixed && AreCloserThan(*egg, *fixed, 0))
+            flaws.push_back(fmt::format("the special egg covers {}", button));
+    }
+    const SceneObject* special = game.Find("RoomSpecialButton");
+    const SceneObject* abilities = game.Find("Abilities");
+    if (!special || !special->IsActive() || !abilities) return flaws;
+    const SceneObject* level = game.Find("RoomSpecialButton/Level");
+    for (const SceneObject* part : {special, level}) {
+        for (const AbilityItem* item : abilities->GetAllInChildren<AbilityItem>()) {
+            if (part && part->IsActive() && AreCloserThan(item->Object(), *part, kit::Space::MARGIN))
+                flaws.push_back(fmt::format("an ability crowds {}", part->name));
+        }
+    }
+    return flaws;
+}
+
 void Inspect(Driver& game, const std::string& name, const char* goal) {
     if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
     EXPECT_TRUE(game.IsVisible(goal));
     EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(CrowdedButtons(game), testing::IsEmpty());
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
@@ -461,6 +516,15 @@ TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
             for (const Step& step : route.steps) step(game);
             Inspect(game, name, route.goal);
         }
+    }
+}
+
+TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem) {
+    for (const float height : {1280.0f, 1600.0f}) {
+        SCOPED_TRACE(height);
+        Driver game{Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+        game.Wait(1);
+        EXPECT_EQ(game.IsVisible("Background0/Props"), height > Screen::DESIGN_SIZE.y);
     }
 }
 

@@ -29,5 +29,23 @@ TEST(LessonTally, CountsEachStepOfTheFirstLineOnceThoughItStaysUpForManyMoves) {
     EXPECT_EQ(tally["lines"].Dump(), Json::Object({{"startTutorial", Count(steps)}}).Dump());
 }
 
+TEST(LessonTally, ANewPlayerReadsAboutTwentyFiveStepsInTheFirstHalfHour) {
+    // More than this, and a player taps the farmer away unread.
+    constexpr int MOST_STEPS = 27;
+    constexpr int MOST_WORDS = 360;
+    Driver game;
+    Autoplayer player(game);
+    LessonTally lessons;
+    player.Play(30 * 60, [&] {
+        lessons.Observe();
+        return false;
+    });
+
+    const Json tally = lessons.ToJson();
+    EXPECT_LE(tally["steps"].AsInt(), MOST_STEPS) << tally.Dump();
+    EXPECT_LE(tally["words"].AsInt(), MOST_WORDS) << tally.Dump();
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace henvale

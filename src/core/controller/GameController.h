@@ -150,6 +150,8 @@ public:
     // Purchases (Purchases.cpp). The caller has tested `CanAfford`.
     /// Buys a chicken for that nest; it is free during the tutorials that ask for one.
     void OnSpawnChickItem(const ChickData& type, int roomIndex, int nestIndex);
+    /// Whether a chicken bought now costs nothing, so that its button can say so.
+    static bool IsChickOnTheHouse();
     void OnSpawnChickItem(int itemIndex, int roomIndex, int nestIndex);
     void OnPurchasedUpgradeItem(UpgradeItem& item);
     void OnPurchasedUpgradeMultiplierItem(UpgradeMultiplierItem& multiplierItem);

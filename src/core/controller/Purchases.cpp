@@ -41,7 +41,7 @@ void GameController::OnSpawnChickItem(const ChickData& type, int roomIndex, int 
 
     ItemSlot filled{.upgradeLevel = nest->upgradeLevel, .starLevel = nest->starLevel};
     filled.SetItem(ChickItem(&type));
-    if (!QuestManager::newEggTutorialRunning && !QuestManager::startTutorialRunning) {
+    if (!IsChickOnTheHouse()) {
         const MoneyValue price = GameEconomy::CalculateEggPrice(roomIndex, type);
         RemoveMoney(price);
         if (TaskManager* tasks = TaskManager::Instance()) tasks->AddToBuyChickenProgress(1, type.databaseIndex);
@@ -51,6 +51,10 @@ void GameController::OnSpawnChickItem(const ChickData& type, int roomIndex, int 
 
     PlayView* play = PlayView::Instance();
     if (SlotGrid* grid = play ? play->GetSlotGrid(roomIndex) : nullptr) play->CreateItemSlot(*nest, nestIndex, *grid);
+}
+
+bool GameController::IsChickOnTheHouse() {
+    return QuestManager::newEggTutorialRunning || QuestManager::startTutorialRunning;
 }
 
 void GameController::OnSpawnChickItem(int itemIndex, int roomIndex, int nestIndex) {

@@ -203,6 +203,7 @@ void ItemSlotBehaviour::OnStarLevelReached() {
     milestoneEffects->StartMilestoneEffect();
     nestBehaviour->ChangeNestSprite(slot->starLevel, true);
     if (QuestManager* quests = QuestManager::Instance(); quests && quests->StartNewEggTutorial()) {
+        Object().tag = NestTags::NEW_EGG_NEST;
         SetPlusButtonTag(NestTags::NEW_EGG_PLUS_SIGN);
         SetChickenTag(NestTags::CHICKEN_TO_ROAST);
     }

@@ -5,6 +5,8 @@ namespace henvale::NestTags {
 
 /// On the place in the grid whose nest the first tutorial uses.
 inline constexpr const char* TUTORIAL_SLOT = "TutorialSlotTarget";
+/// On the nest whose new star the new egg's tutorial is about: first her hen, then its plus button.
+inline constexpr const char* NEW_EGG_NEST = "TutorialNewEggNest";
 
 // On the plus button
 inline constexpr const char* FIRST_PLUS_SIGN = "TutorialBuyFirstChickenPlusSign";

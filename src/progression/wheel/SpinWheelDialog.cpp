@@ -91,6 +91,7 @@ void SpinWheelDialog::UpdateUI() {
 
     const std::string count = fmt::format("{}/{}", spins, game.spinwheelSpinsMax);
     spinsLeftLabel->SetText(count);
+    if (spinsLeftBadge) spinsLeftBadge->SetActive(spins <= 0);
     refillTimerLabel->SetText(spins > 0 ? "Spins left: " + count
                                         : "Refill spins in " + StringFormatUtility::AnalogTime(refill));
 }

@@ -17,6 +17,8 @@ public:
     Handle<SpinWheelBehaviour> spinWheel;
     Handle<Text> spinsLeftLabel;
     Handle<Text> refillTimerLabel;
+    /// Holds `spinsLeftLabel`. Shown only while the refill line does not count the spins itself.
+    Handle<SceneObject> spinsLeftBadge;
     /// Either starts a spin.
     Handle<Button> spinButton;
     Handle<Button> spinButton2;

@@ -16,8 +16,9 @@ namespace henvale {
 
 namespace {
 
-/// The columns stand beside the nests, so they stay centred on a tall screen.
-constexpr float COLUMN_TOP = 340;
+/// The columns hang below the room controls, so that a tall screen gives its extra height to the room between them
+/// and the props on the floor.
+constexpr float COLUMN_TOP = 300;
 constexpr float COLUMN_HEIGHT = 610;
 constexpr float ITEM_GAP = 4;
 constexpr Vec2 ABILITIES_SIZE{96, 616};
@@ -26,8 +27,8 @@ template <class Panel>
 Panel& AddColumn(SceneObject& screen, const char* name, Vec2 side) {
     const float outwards = side == Anchor::LEFT ? -1 : 1;
     const float width = kit::Zone::SIDE_COLUMN;
-    SceneObject& object = screen.AddChild(name).Place({-outwards * width / 2, COLUMN_TOP - COLUMN_HEIGHT / 2},
-                                                      {width, COLUMN_HEIGHT}, side);
+    const Vec2 corner = side == Anchor::LEFT ? Anchor::TOP_LEFT : Anchor::TOP_RIGHT;
+    SceneObject& object = screen.AddChild(name).Pin(corner, {0, -COLUMN_TOP}, {width, COLUMN_HEIGHT});
     object.SetSortingLayer(Layers::HUD);
     auto& panel = object.Add<Panel>();
     panel.canvasGroup = object.Add<CanvasGroup>();

@@ -16,6 +16,10 @@ namespace {
 
 /// The middle of the bar's face, which has a lip below it.
 constexpr float ROW_Y = 3;
+/// The bar is shared out so that both balances and a multiplier of five digits stay readable at their largest.
+constexpr float COUNTER_WIDTH = 218;
+constexpr float AD_BOOST_WIDTH = 160;
+constexpr Vec2 MULTIPLIER_SIZE{112, 80};
 
 struct CounterOptions {
     const char* name;
@@ -56,16 +60,18 @@ CounterParts AddCounter(SceneObject& bar, const CounterOptions& options) {
 }
 
 void AddProfitMultiplier(SceneObject& bar) {
-    SceneObject& object = bar.AddChild("ProfitMultiplier").Place({-48, ROW_Y}, {88, 80}, Anchor::RIGHT);
-    SceneObject& panel = kit::Picture(object, {.name = "Panel", .art = "ui/burst", .size = {90, 82}}).Object();
+    SceneObject& object =
+        bar.AddChild("ProfitMultiplier").Place({-MULTIPLIER_SIZE.x / 2 - 2, ROW_Y}, MULTIPLIER_SIZE, Anchor::RIGHT);
+    SceneObject& panel =
+        kit::Picture(object, {.name = "Panel", .art = "ui/burst", .size = MULTIPLIER_SIZE + Vec2{2, 2}}).Object();
     kit::PopIn(panel);
 
     auto& multiplier = object.Add<ProfitMultiplierLabelBehaviour>();
     multiplier.profitMultiplierPanel = panel;
     multiplier.profitMultiplierText =
-        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {86, 40}});
+        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {MULTIPLIER_SIZE.x - 32, 40}});
     multiplier.profitBoostParticleObject =
-        kit::Emitter(object, "Boost", kit::Particles::Twinkles({90, 80}, 8)).Object();
+        kit::Emitter(object, "Boost", kit::Particles::Twinkles(MULTIPLIER_SIZE, 8)).Object();
     multiplier.profitBoostParticleObject->SetActive(false);
     panel.SetActive(false);
 }
@@ -79,16 +85,18 @@ void AddTopMenu(SceneObject& screen) {
     menu.animator = bar.Add<Animator>(SlideGraph({0, kit::Zone::TOP_BAR + kit::Space::WIDE_GAP}));
     kit::Backing(bar.AddChild("Bar").Stretch({0, 0, 0, -8}), "ui/top_bar");
 
-    const CounterParts soft = AddCounter(bar, {"SoftMoney", "icons/coin", SOFT_CURRENCY_TARGET, "GetSoftButton", 6, 246,
-                                               Bind(menu, &TopMenu::OnGetSoftPressed)});
+    const CounterParts soft = AddCounter(bar, {"SoftMoney", "icons/coin", SOFT_CURRENCY_TARGET, "GetSoftButton", 4,
+                                               COUNTER_WIDTH, Bind(menu, &TopMenu::OnGetSoftPressed)});
     menu.softMoneyLabel = soft.label;
     menu.getSoftBtn = soft.button;
-    const CounterParts hard = AddCounter(bar, {"HardMoney", "icons/cash", HARD_CURRENCY_TARGET, "GetHardButton", 256,
-                                               180, Bind(menu, &TopMenu::OnGetHardPressed)});
+    const CounterParts hard =
+        AddCounter(bar, {"HardMoney", "icons/cash", HARD_CURRENCY_TARGET, "GetHardButton", 6 + COUNTER_WIDTH,
+                         COUNTER_WIDTH, Bind(menu, &TopMenu::OnGetHardPressed)});
     menu.hardMoneyLabel = hard.label;
     menu.getHardBtn = hard.button;
 
-    SceneObject& adBoostPanel = bar.AddChild("AdBoostPanel").Pin(Anchor::LEFT, {440, ROW_Y - 1}, {186, 72});
+    SceneObject& adBoostPanel =
+        bar.AddChild("AdBoostPanel").Pin(Anchor::LEFT, {8 + 2 * COUNTER_WIDTH, ROW_Y - 1}, {AD_BOOST_WIDTH, 72});
     BuildAdBoostPanel(adBoostPanel);
     menu.adBoostPanel = adBoostPanel;
 

@@ -118,6 +118,8 @@ DialogParts DialogFrame(SceneObject& root, const DialogOptions& options) {
         dialog->closeSound = Sound("dialogClose");
         dialog->closeEffect = [&panel, form = options.form] { LeaveAfterimage(panel, form); };
         dialog->leavesBarsUsable = isTab;
+        dialog->hiddenWhileCovered.emplace_back(*title.Object().Parent());
+        if (closeButton) dialog->hiddenWhileCovered.emplace_back(*closeButton);
     }
     return {body, panel, title, closeButton, backdrop};
 }

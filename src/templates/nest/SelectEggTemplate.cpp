@@ -10,6 +10,10 @@ namespace {
 
 constexpr float ROW_HEIGHT = 172;
 constexpr float LIST_HEIGHT = 800;
+/// The first lessons light the buy button and point at it from below on the left. The button keeps to the right of
+/// its slot, so that the glow ends before the words do and the hand before the chips.
+constexpr Vec2 BUY_BUTTON_SIZE{148, 96};
+constexpr float CHIP_HEIGHT = 31;
 
 /// A duller card, with what it takes to unlock the egg in place of the offer.
 void BuildLockedOverlay(const kit::ListRowParts& parts, SelectEggListItemBehaviour& row) {
@@ -40,19 +44,24 @@ void BuildRow(SceneObject& root) {
     row.itemSpriteContainer->scale = Vec2::All(0.86f);
 
     row.itemEggValue =
-        kit::Chip(parts.footer,
-                  {.name = "EggValue", .light = true, .size = {164, 31}, .at = {82, 0}, .anchor = Anchor::LEFT})
+        kit::Chip(
+            parts.footer,
+            {.name = "EggValue", .light = true, .size = {150, CHIP_HEIGHT}, .at = {75, 0}, .anchor = Anchor::LEFT})
             .label;
     row.itemLayTime = kit::Chip(parts.footer, {.name = "LayTime",
                                                .icon = "icons/clock",
                                                .light = true,
-                                               .size = {88, 31},
-                                               .at = {212, 0},
+                                               .size = {88, CHIP_HEIGHT},
+                                               .at = {198, 0},
                                                .anchor = Anchor::LEFT})
                           .label;
 
-    const kit::ButtonParts buy = kit::PriceButton(
-        parts.slot, {.name = "BuyButton", .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
+    const kit::ButtonParts buy =
+        kit::PriceButton(parts.slot, {.name = "BuyButton",
+                                      .size = BUY_BUTTON_SIZE,
+                                      .at = {-BUY_BUTTON_SIZE.x / 2, 0},
+                                      .anchor = Anchor::RIGHT,
+                                      .onClick = Bind(row, &SelectEggListItemBehaviour::OnPurchasePressed)});
     row.buyButton = buy.button;
     kit::Refusing(buy.button);
     row.itemPrice = buy.label;

@@ -30,7 +30,8 @@ namespace {
 
 constexpr Vec2 SELL_SIZE{360, 100};
 constexpr float SELL_Y = -476;
-constexpr Vec2 SPECIAL_EGG_AT{-294, -460};
+/// On the floor's left, below the offers of the left column and clear of SELL and the tab bar, glow and all.
+constexpr Vec2 SPECIAL_EGG_AT{-294, -345};
 constexpr Vec2 ROOM_SPECIAL_AT{290, -464};
 constexpr Vec2 ROOM_SPECIAL_SIZE{120, 124};
 
@@ -40,9 +41,13 @@ void AddBackgrounds(SceneObject& screen) {
     backgrounds.Add<RoomBackgroundsContainer>();
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const std::string number = std::to_string(room);
-        kit::Picture(backgrounds, {.name = "Background" + number, .art = "backgrounds/room_" + number})
-            .Object()
-            .SetActive(room == 0);
+        SceneObject& background =
+            kit::Picture(backgrounds, {.name = "Background" + number, .art = "backgrounds/room_" + number}).Object();
+        background.SetActive(room == 0);
+        // The props at the front of the floor would be cut off by the bottom of a short screen once the tabs hide.
+        SceneObject& front = background.AddChild("Front").Stretch();
+        ShowWhenTall(front);
+        kit::Picture(front, {.name = "Props", .art = "backgrounds/room_" + number + "_front"});
     }
 }
 

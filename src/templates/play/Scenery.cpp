@@ -47,11 +47,15 @@ void AddChick(SceneObject& scenery, Vec2 at, Vec2 scale, float period) {
 
 }  // namespace
 
+void ShowWhenTall(SceneObject& holder) {
+    holder.Add<ShownWhenTall>();
+}
+
 void AddScenery(SceneObject& screen) {
     SceneObject& root = screen.AddChild("Scenery");
     root.SetSortingLayer(Layers::BACKGROUND);
     SceneObject& scenery = root.AddChild("TallScreen");
-    root.Add<ShownWhenTall>();
+    ShowWhenTall(root);
 
     kit::Picture(scenery, {.name = "Lights", .art = "rooms/string_lights", .at = LIGHTS_AT});
     AddChick(scenery, {-132, 4}, {1, 1}, 2.9f);

@@ -107,10 +107,10 @@ void BuildSpinWheelDialog(SceneObject& root) {
                                       .size = {360, 124},
                                       .onClick = Bind(dialog, &SpinWheelDialog::OnRollPressed)});
     dialog.spinButton = spin.button;
-    dialog.spinsLeftLabel =
-        kit::Badge(spin.object,
-                   {.name = "SpinsLeft", .tilt = -8, .size = {80, 42}, .at = {-14, -8}, .anchor = Anchor::TOP_RIGHT})
-            .label;
+    const kit::TagParts badge = kit::Badge(
+        spin.object, {.name = "SpinsLeft", .tilt = -8, .size = {80, 42}, .at = {-14, -8}, .anchor = Anchor::TOP_RIGHT});
+    dialog.spinsLeftLabel = badge.label;
+    dialog.spinsLeftBadge = badge.object;
 }
 
 void BuildLeftMenuSpinWheelItem(SceneObject& root) {

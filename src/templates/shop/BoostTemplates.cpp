@@ -64,13 +64,13 @@ void BuildAdBoostPanel(SceneObject& panel) {
     auto& behaviour = panel.Add<AdBoostPanelBehaviour>();
     SceneObject& face = panel.AddChild("Face").Stretch();
     Backing(face, TonedArt("button", Tone::PURPLE)).sliceScale = 0.75f;
-    Picture(face, {.name = "Icon", .art = "icons/video", .size = {50, 50}, .at = {34, 5}, .anchor = Anchor::LEFT});
+    Picture(face, {.name = "Icon", .art = "icons/video", .size = {46, 46}, .at = {30, 5}, .anchor = Anchor::LEFT});
     const auto caption = [&face](const char* name, std::string text, Color color) -> Text& {
         return Label(face, {.name = name,
                             .text = std::move(text),
                             .style = Type::TAB.Sized(28).Coloured(color),
-                            .size = {116, 40},
-                            .at = {25, 5}});
+                            .size = {100, 40},
+                            .at = {24, 5}});
     };
     caption("Offer", Times(GameEconomy::adProfitBoostMultiplier) + " Boost", Palette::WHITE);
     behaviour.timerText = caption("Timer", "", Palette::GOLD);

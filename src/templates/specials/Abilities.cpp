@@ -1,5 +1,8 @@
 #include "templates/specials/SpecialTemplates.h"
 
+#include <algorithm>
+
+#include "core/data/ItemDatabase.h"
 #include "farm/abilities/AbilityItem.h"
 #include "farm/abilities/AbilityManager.h"
 #include "platform/controls/LineLayout.h"
@@ -12,10 +15,20 @@ namespace henvale {
 
 namespace {
 
-/// All seven kinds fit between the daily quest and the floor's button.
-constexpr Vec2 ITEM_SIZE{kit::Zone::SIDE_COLUMN, kit::Space::TOUCH};
-constexpr Vec2 TILE_SIZE{84, 84};
+constexpr float TILE_SIZE = 84;
+constexpr float ICON_SIZE = 70;
 constexpr Vec2 SHADE_SIZE{74, 72};
+/// Between the daily quest and the props on the floor (the barn's milk can, the laboratory's level button) on the
+/// shortest screen. The props stay centred while the column hangs from the top, so a taller screen adds half its
+/// extra height.
+constexpr float ROOM_ON_SHORTEST = 510;
+
+/// The height of each item, so that a player who holds every kind sees them all in that room. Their targets stay
+/// `Space::TOUCH` high.
+float ItemHeight() {
+    const int kinds = std::max(1, Count(ItemDatabase::Get().abilityTypes));
+    return std::min(kit::Space::TOUCH, (ROOM_ON_SHORTEST + kit::SpareHeight() / 2) / static_cast<float>(kinds));
+}
 
 /// Made at a button of the right column, and read in the middle of the screen.
 void BuildAbilityText(SceneObject& root) {
@@ -30,7 +43,9 @@ void BuildAbilityText(SceneObject& root) {
 }
 
 void BuildAbilityItem(SceneObject& root) {
-    root.sizeDelta = ITEM_SIZE;
+    const float height = ItemHeight();
+    const float shrink = height / kit::Space::TOUCH;
+    root.sizeDelta = {kit::Zone::SIDE_COLUMN, height};
     auto& item = root.Add<AbilityItem>();
     item.floatingTextPrefab = {"AbilityText", BuildAbilityText};
 
@@ -40,16 +55,17 @@ void BuildAbilityItem(SceneObject& root) {
     SceneObject& entrance = button.AddChild("Entrance");
     kit::PopIn(entrance);
 
-    const kit::TileParts tile = kit::Tile(entrance, {.tone = kit::Tone::BLUE, .size = TILE_SIZE.x});
+    const kit::TileParts tile = kit::Tile(entrance, {.tone = kit::Tone::BLUE, .size = TILE_SIZE * shrink});
     item.abilityImage = tile.icon;
-    tile.icon.Object().sizeDelta = {70, 70};
+    tile.icon.Object().sizeDelta = Vec2::All(ICON_SIZE * shrink);
     item.transformPulse = tile.object.Add<TransformPulse>();
     item.transformPulse->speed = 2.75f;
     item.transformPulse->amount = 0.035f;
 
-    const auto addShade = [&tile](const char* name, Color color) -> Image& {
+    const auto addShade = [&tile, shrink](const char* name, Color color) -> Image& {
         Image& shade = kit::Picture(
-            tile.object, {.name = name, .art = "ui/rounded", .color = color, .size = SHADE_SIZE, .at = {0, 1}});
+            tile.object,
+            {.name = name, .art = "ui/rounded", .color = color, .size = SHADE_SIZE * shrink, .at = {0, 1}});
         shade.fit = Fit::STRETCH;
         shade.SetEnabled(false);
         return shade;
@@ -57,7 +73,7 @@ void BuildAbilityItem(SceneObject& root) {
     item.buttonNotPressableImage = addShade("Cover", kit::ShadesOf(kit::Tone::GREY).base.WithAlpha(0.6f));
     item.cooldownImage = addShade("Countdown", INK.WithAlpha(0.55f));
     item.cooldownImage->fill = Fill::ANTICLOCKWISE;
-    item.itemsLeftText = kit::Chip(entrance, {.name = "Charges", .size = {48, 28}, .at = {22, -29}}).label;
+    item.itemsLeftText = kit::Chip(entrance, {.name = "Charges", .size = {48, 28}, .at = {22, -29 * shrink}}).label;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void SelectEggListItemBehaviour::UpdateUI() {
     itemDescription->SetText(item->description);
     itemEggValue->SetText(item->eggValue.ToString() + " an egg");
     itemLayTime->SetText(StringFormatUtility::Number(item->layEggFreq) + " s");
-    itemPrice->SetText(_eggPrice.ToString());
+    itemPrice->SetText(GameController::IsChickOnTheHouse() ? "FREE" : _eggPrice.ToString());
     ShowEgg();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/views/ViewBase.h"
 
+#include "platform/scene/SceneObject.h"
 #include "progression/missions/TempMissionOverlay.h"
 #include "progression/tutorial/TutorialStepOverlay.h"
 #include "ui/audio/AudioController.h"
@@ -30,6 +31,12 @@ void ViewBase::CheckOnTopAfterDelay() {
 void ViewBase::SetOnTopAfterDelay(bool onTop) {
     onTopAfterDelay = onTop;
     if (onTop) OnTopAfterDelayOnTrue();
+}
+
+void ViewBase::SetCovered(bool covered) {
+    for (const Handle<SceneObject>& part : hiddenWhileCovered) {
+        if (part) part->SetActive(!covered);
+    }
 }
 
 std::string ViewBase::ClassName() const {

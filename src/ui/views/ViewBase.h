@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -14,6 +15,9 @@ public:
     const AudioEventData* openSound = nullptr;
     /// The top and bottom bars stay bright and usable while this view is on top.
     bool leavesBarsUsable = false;
+    /// What stands out above the view's frame, such as a title ribbon and a close button: hidden while another view
+    /// lies over this one, where it would show above that view's frame.
+    std::vector<Handle<SceneObject>> hiddenWhileCovered;
 
     virtual void OnBackPressed() = 0;
     virtual void OnOpened();
@@ -23,6 +27,8 @@ public:
     void CheckOnTopAfterDelay();
     bool OnTopAfterDelay() const { return onTopAfterDelay; }
     void SetOnTopAfterDelay(bool onTop);
+    /// For `ViewManager`, as views open and close above this one.
+    void SetCovered(bool covered);
 
     /// Without its namespace: "ShopDialog".
     std::string ClassName() const;

@@ -66,14 +66,16 @@ SceneObject& ViewManager::OpenDialog(const Template& dialog) {
 void ViewManager::OpenView(const std::type_info& viewClass, ViewBase* view, bool closePrevious) {
     try {
         ViewBase& opened = view ? *view : Create(viewClass);
-        if (closePrevious && !viewStack.empty()) {
+        if (!viewStack.empty()) {
             if (ViewBase* top = TopView()) {
-                Conceal(*top);
-            } else {
+                if (closePrevious) Conceal(*top);
+                top->SetCovered(true);
+            } else if (closePrevious) {
                 OnNullViewError(true);
             }
         }
         viewStack.emplace_back(opened);
+        opened.SetCovered(false);
         // A view that is shown a second time must also be drawn, and touched, before those opened in between.
         if (view && !IsPlayView(view)) opened.Object().SetAsLastSibling();
         Reveal(opened);
@@ -94,6 +96,7 @@ void ViewManager::CloseView() {
         PopTopView();
         if (ViewBase* top = TopView()) {
             Reveal(*top);
+            top->SetCovered(false);
         } else if (!viewStack.empty()) {
             OnNullViewError(false);
         }

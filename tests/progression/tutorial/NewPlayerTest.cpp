@@ -48,8 +48,8 @@ TEST(NewPlayer, IsLedFromTheFirstHenToEveryFeature) {
         ASSERT_LT(Time::Now(), 3600) << "the player is lost";
         TouchOnce(game, turn);
     }
-    EXPECT_TRUE(game.Controller().IsAdBoostEnabled());
-    EXPECT_TRUE(state.nestUpgradesTutorialComplete && state.newEggTutorialComplete && state.shopTutorialComplete);
+    EXPECT_TRUE(state.nestUpgradesTutorialComplete && state.newEggTutorialComplete && state.shopTutorialComplete &&
+                state.adBoostTutorialComplete);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

@@ -196,14 +196,14 @@ TEST(QuestManager, ALineGoesOnThroughAPrestigeReset) {
 }
 
 TEST(QuestManager, ATapThatStartsAnotherLineCountsOnlyForItsOwn) {
-    // The nest line's second step buys the level that wins a star.
+    // The nest line's last step buys the level that wins a star, which starts the new egg's line.
     Driver game{FarmYetToLearn(QuestLine::NEST_UPGRADES).WithNestLevel(0, 24)};
     Pupil::DoStep(game);
     Forget(QuestLine::NEW_EGG);
     Pupil::DoStep(game);
 
     EXPECT_EQ(&Pupil::AwaitStep(game), &TutorialTable::Get().lines[QuestLine::NEW_EGG].front());
-    EXPECT_FALSE(game.State().nestUpgradesTutorialComplete);
+    EXPECT_TRUE(game.State().nestUpgradesTutorialComplete);
     EXPECT_FALSE(*QuestManager::upgradeNestTutorialRunning);
 }
 
@@ -255,7 +255,7 @@ TEST(TutorialTable, NamesEachFault) {
         {R"("shopTutorial")", R"("shoopTutorial")", R"("shopTutorial" is missing)"},
         {R"("character": "wave")", R"("character": "dance")", R"(startTutorial row 0: there is no character "dance")"},
         {"*Tap SELL*", "*Tap SELL", "unpaired *"},
-        {R"("focusObjectTag": "Chicken")", R"("focusObjectTag": "")", "needs a focus object to wait for"},
+        {R"("focusObjectTag": "PhysicalEgg")", R"("focusObjectTag": "")", "needs a focus object to wait for"},
         {R"("openOnStartup": true)", R"("openOnStartup": false)", "the very first step"},
         {R"("openOnStartup": true)", R"("reward": {"amount": 1, "currency": "SOFT"})", "last step can have a reward"},
     };

@@ -87,6 +87,8 @@ TEST(SpinWheel, AFailedVideoUsesNoSpinAndAnEmptyWheelWaitsForItsRefill) {
     game.Tap("SpinButton");
     game.Wait(3s);
     EXPECT_TRUE(game.Sees("Spins left: 2/2"));
+    // The count is shown once: by the line while it counts, and by the button's badge while the line counts down.
+    EXPECT_FALSE(game.IsVisible("SpinWheelDialog/SpinsLeft"));
 
     game.SetAds(AdCondition::READY);
     for (int spin = 0; spin < 2; ++spin) {
@@ -94,6 +96,7 @@ TEST(SpinWheel, AFailedVideoUsesNoSpinAndAnEmptyWheelWaitsForItsRefill) {
         CollectShownReward(game);
     }
     EXPECT_TRUE(game.Sees("Refill spins in 9m"));
+    EXPECT_EQ(game.TextOf("SpinWheelDialog/SpinsLeft"), "0/2");
     EXPECT_TRUE(game.IsVisible("Veil"));
     EXPECT_FALSE(game.Get<Button>("SpinButton").interactable);
     EXPECT_FALSE(game.Get<Button>("HubButton").interactable);

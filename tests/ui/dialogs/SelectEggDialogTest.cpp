@@ -1,5 +1,6 @@
 #include "ui/dialogs/SelectEggDialog.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/economy/GameEconomy.h"
@@ -20,6 +21,9 @@ void OpenOnNest4(Driver& game) {
     game.Wait(0.4s);
 }
 
+/// The tutorial's spotlight lights this much around its target: the padding of its hole and its rim.
+constexpr float SPOTLIGHT_REACH = 24;
+
 bool IsOnSale(const Driver& game, const std::string& row) {
     return game.Get(row).GetInChildren<Button>(Include::INACTIVE)->interactable;
 }
@@ -30,6 +34,7 @@ TEST(SelectEggDialog, OpensAtTheBestEggOnOfferAndPutsItInTheNest) {
     EXPECT_TRUE(game.Get("#TutorialNewEggBuyButton").IsWithin(game.Get("EggRow2")));
     EXPECT_FALSE(IsOnSale(game, "EggRow3"));
     EXPECT_EQ(game.TextOf("EggRow4/UnlockedAt"), "Not available in this room");
+    EXPECT_EQ(game.TextOf("EggRow2/BuyButton"), fmt::format("{:.0f}", PriceOf(2)));
 
     game.Tap("#TutorialNewEggBuyButton");
     EXPECT_FALSE(game.IsOpen("SelectEggDialog"));
@@ -55,6 +60,10 @@ TEST(SelectEggDialog, TutorialsOfferTheNewestEggFreeAndRefuseTheBackKey) {
     OpenOnNest4(game);
     EXPECT_EQ(SelectEggDialog::Instance()->bestEggIndex, 1);
     EXPECT_TRUE(IsOnSale(game, "EggRow1"));
+    EXPECT_EQ(game.TextOf("EggRow1/BuyButton"), "FREE");
+    // The lit button leaves the hen's description and chips in sight.
+    const Rect lit = game.Get("EggRow1/BuyButton").ScreenRect().Inset(Insets::All(-SPOTLIGHT_REACH));
+    EXPECT_TRUE(lit.Intersection(game.Get("EggRow1/Words").ScreenRect()).IsEmpty());
 
     QuestManager::startTutorialRunning = true;
     game.Back();

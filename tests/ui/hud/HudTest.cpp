@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/controls/Button.h"
+#include "platform/graphics/Text.h"
 #include "platform/graphics/TrailRenderer.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
@@ -96,6 +97,18 @@ TEST(Hud, TheMultiplierShowsFromOnePointOne) {
         Game::Economy().StartTemporaryProfitBoost(multiplier);
         game.Wait(0.5s);
         EXPECT_EQ(game.TextOf("ProfitMultiplier"), text);
+    }
+}
+
+TEST(Hud, TheLargestBalancesStayReadable) {
+    constexpr float MOST = 2'147'400'000;
+    Driver game{Farm().WithMoney(MOST).WithMoney(MOST, Currency::HARD)};
+    game.Wait(1s);
+    for (const char* counter : {"SoftMoney/Amount", "HardMoney/Amount"}) {
+        SCOPED_TRACE(counter);
+        EXPECT_EQ(game.TextOf(counter), "2.147B");
+        const Text& amount = game.Get<Text>(counter);
+        EXPECT_GE(amount.FittedFontSize(), 0.75f * amount.fontSize);
     }
 }
 
