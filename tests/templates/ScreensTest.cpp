@@ -542,10 +542,15 @@ TEST_P(Lessons, LeaveWhatEachStepIsAboutInSight) {
     const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(GetParam());
     for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
         const auto game = ComeToLine(LineCases().at(GetParam()), {.windowSize = {Screen::DESIGN_SIZE.x, height}});
-        for (const QuestData& step : steps) {
+        for (int index = 0; index < static_cast<int>(steps.size()); ++index) {
+            const QuestData& step = steps[index];
             SCOPED_TRACE(fmt::format("{} at height {}", step.title, height));
             Pupil::AwaitStep(*game);
             game->Wait(0.5s);
+            if (const char* folder = std::getenv("HENVALE_SHOTS")) {
+                game->Shot(fmt::format("{}/Lesson-{}-{}-{}.png", folder, QuestLine::Find(GetParam())->name, index,
+                                       static_cast<int>(height)));
+            }
             EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
             Pupil::DoStep(*game);
         }
