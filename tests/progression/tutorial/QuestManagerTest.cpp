@@ -177,6 +177,30 @@ TEST(TutorialOverlay, BringsATargetBelowTheFoldOfAListIntoViewAndPointsAtIt) {
     EXPECT_TRUE(wheel.ScreenRect().Contains(fingertip.ScreenPosition()));
 }
 
+TEST(TutorialOverlay, AStepThatSaysWhereThePanelGoesKeepsItInThatHalf) {
+    using enum QuestData::ForcedPosition;
+    Driver game{Farm().WithHens(3)};
+    game.Wait(1s);
+    const float middle = Screen::Size().y / 2;
+    for (const auto forced : {TOP, BOTTOM}) {
+        SCOPED_TRACE(forced == TOP ? "TOP" : "BOTTOM");
+        // The target is at the bottom, and the farmer would otherwise stand clear of it above.
+        QuestData step = TutorialTable::Get().lines.at(QuestLine::TASKS).front();
+        step.forcedPosition = forced;
+        Forget(QuestLine::TASKS);
+        Quests().StartQuestLine(QuestLine::TASKS, {&step});
+        Pupil::AwaitStep(game);
+        game.Wait(1s);
+        const SceneObject& panel = *Pupil::Overlay().characterObject;
+        const Rect box = panel.FindChild("SpeechBox")->ScreenRect();
+        const SceneObject& farmer = *panel.FindChild("Farmer");
+        const float top = farmer.IsActive() ? farmer.ScreenRect().max.y : box.max.y;
+        if (forced == TOP) EXPECT_GE(box.min.y, middle);
+        if (forced == BOTTOM) EXPECT_LE(top, middle);
+        Pupil::DoStep(game);
+    }
+}
+
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
     Driver game{Farm().WithHens(1)};
     for (const auto line : {QuestLine::NEW_EGG, QuestLine::CHICK_HUNT, QuestLine::EGG_COOKER}) Forget(line);
