@@ -395,14 +395,15 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     }
 }
 
-/// Where a text's letters are, within its rectangle.
+/// Where a text's letters and their outline are, within its rectangle.
 Rect InkOf(const DrawItem& item, const Text& text) {
     const Rect box = item.toScreen.Bounds(item.rect);
     const Vec2 natural = text.PreferredSize(text.wrap ? box.Size().x : Text::UNLIMITED_WIDTH);
     const Vec2 size = Vec2{std::min(natural.x, box.Size().x), std::min(natural.y, box.Size().y)} *
                       (text.FittedFontSize() / text.fontSize);
     const Vec2 min = box.min + (box.Size() - size) * text.alignment;
-    return Rect{min, min + size}.Intersection(item.clip);
+    const float outline = text.outlined ? text.outlineWidth * text.FittedFontSize() : 0;
+    return Rect{min, min + size}.Inset(Insets::All(-outline)).Intersection(item.clip);
 }
 
 /// The hand lies on the target, which is in view, and leaves its words and gauges in sight.

@@ -27,7 +27,7 @@ constexpr Rect DRAWN[] = {
 constexpr Vec2 LIFT{20, -22};
 
 /// Kept free around each word and gauge, so that the finger does not touch it.
-constexpr float CLEARANCE = 6;
+constexpr float CLEARANCE = 8;
 /// The fingertip stays this far inside the target, and is tried at these shares of it.
 constexpr float INSIDE = 6;
 constexpr float TRIED[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.1f, 0.9f};
@@ -36,21 +36,22 @@ constexpr float TRIED[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.1f, 0.9f};
 /// distance, straying from the usual pose; and turning the hand round.
 constexpr float COVERING = 100;
 constexpr float LEAVING = 10;
-constexpr float STRAYING = 1;
+constexpr float STRAYING = 6;
 constexpr float TURNING = 400;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
-/// The part of a text's rectangle that its letters fill.
+/// The part of a text's rectangle that its letters fill, with their outline.
 Rect InkRect(const Text& text) {
     const Rect box = text.Object().ScreenRect();
     const float shrink = text.fontSize > 0 ? text.FittedFontSize() / text.fontSize : 1;
     const Vec2 preferred = text.PreferredSize(text.wrap ? box.Size().x : Text::UNLIMITED_WIDTH) * shrink;
     const Vec2 size{std::min(preferred.x, box.Size().x), std::min(preferred.y, box.Size().y)};
     const Vec2 min = box.min + (box.Size() - size) * text.alignment;
-    return {min, min + size};
+    const float outline = text.outlined ? text.outlineWidth * text.FittedFontSize() : 0;
+    return Rect{min, min + size}.Inset(Insets::All(-outline));
 }
 
 }  // namespace
