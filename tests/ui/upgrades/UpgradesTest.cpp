@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Files.h"
+#include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "support/Shopping.h"
@@ -45,6 +46,10 @@ TEST(Upgrades, AFarmUpgradeIsBoughtUpToItsTopLevelAndNoFurther) {
     EXPECT_GT(game.Controller().CalculatedProfitBoost(), boost);
 
     EXPECT_FALSE(row.upgradeButton->interactable);
+    BeforeDraw::RunAll();
+    EXPECT_EQ(row.upgradeButton->Object().Get<Image>()->sprite.Id(), "ui/button_gold_pressed")
+        << "done, and not grey like a price out of reach";
+    EXPECT_TRUE(game.Sees("MAX"));
     row.OnPurchasePressed();
     EXPECT_EQ(game.State().upgrades.at(0).currentLevel, 60);
 }
