@@ -240,6 +240,7 @@ const Route ROUTES[] = {
     {"Checkout", "ConfirmButton", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton")}},
     {"Purchased", "HardAmount", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton"), Tap("ConfirmButton"), Wait(2)}},
     {"ShortOfCash", "GoToShopButton", {Show<GoToShopPopupDialog>}},
+    {"ShortOfCashInTheShop", "GoToShopButton", {Tap("ShopButton"), Tap("CoinsTab"), Show<GoToShopPopupDialog>}},
     {"Upgrades", "UpgradeRow", {Tap("UpgradesButton")}},
     {"Tasks", "TaskRow", {Tap("TasksButton")}},
     {"DailyQuest", "QuestTaskRow", {Tap("DailyQuestItem")}},

@@ -105,6 +105,7 @@ TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
 
     game.State().reachedShop = true;
     TapAndSettle(game, "UpgradeRow/BuyButton");
+    EXPECT_TRUE(game.Sees("To the shop"));
     TapAndSettle(game, "GoToShopButton");
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "ShopDialog"));
     EXPECT_TRUE(game.Find("CashPage"));
