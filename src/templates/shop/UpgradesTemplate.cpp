@@ -61,8 +61,9 @@ BlockBarBehaviour& AddBlockBar(SceneObject& parent) {
 }
 
 /// The button is only ever disabled at the top level, where a price would mislead. It shows that the row is done, and
-/// not grey like a price that is still out of reach.
+/// neither looks grey nor shakes its head like a price that is still out of reach.
 void ShowMaxWhileDisabled(henvale::Button& button, SceneObject& price) {
+    button.onRefused = nullptr;
     SceneObject& max = price.Parent()->AddChild("Max").Stretch();
     Picture(max, {.name = "Tick", .art = "ui/tick", .size = {38, 38}, .at = {-42, 0}});
     Label(max, {.name = "Label", .text = "MAX", .style = Type::COUNTER, .size = {84, 40}, .at = {20, 0}});

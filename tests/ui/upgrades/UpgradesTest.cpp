@@ -50,6 +50,8 @@ TEST(Upgrades, AFarmUpgradeIsBoughtUpToItsTopLevelAndNoFurther) {
     EXPECT_EQ(row.upgradeButton->Object().Get<Image>()->sprite.Id(), "ui/button_gold_pressed")
         << "done, and not grey like a price out of reach";
     EXPECT_TRUE(game.Sees("MAX"));
+    game.Tap(row.upgradeButton);
+    EXPECT_FALSE(row.refusal->IsShaking()) << "a finished row does not say no like a price out of reach";
     row.OnPurchasePressed();
     EXPECT_EQ(game.State().upgrades.at(0).currentLevel, 60);
 }
