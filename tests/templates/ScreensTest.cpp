@@ -20,6 +20,7 @@
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
 #include "progression/missions/StartMissionDialog.h"
+#include "progression/missions/TempMissionOverlay.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
 #include "progression/tutorial/LineCases.h"
@@ -96,14 +97,23 @@ Step Tap(const char* target) {
     return [target](Driver& game) { TapAndSettle(game, target); };
 }
 
-/// Taps the middle of the screen twenty times a second.
-Step TapFast(int taps) {
-    return [taps](Driver& game) {
-        for (int tap = 0; tap < taps; ++tap) {
-            game.Tap(Screen::Size() / 2);
-            game.Wait(0.05);
-        }
-    };
+/// Taps the middle of the screen with five fingers at once until the run's goal is met, however high its level has set
+/// it.
+void TapToTheGoal(Driver& game) {
+    constexpr int FINGERS = 5;
+    while (TempMissionOverlay::isAnyMissionOverlayOpen &&
+           TempMissionOverlay::Instance()->CurrentScore() < *TempMissionOverlay::SCORE_TO_REACH_NEXT_LEVEL) {
+        std::vector<Vec2> points;
+        for (int finger = 0; finger < FINGERS; ++finger)
+            points.push_back(game.Press(Screen::Size() / 2 + Vec2{20.0f * static_cast<float>(finger), 0}, finger));
+        for (int finger = 0; finger < FINGERS; ++finger) game.Release(points[finger], finger);
+    }
+}
+
+/// Sits out the rest of the run, and the reward's count.
+void AwaitTheReward(Driver& game) {
+    game.WaitUntil([&] { return game.IsOpen("CollectRewardDialog"); }, 2min);
+    game.Wait(2);
 }
 
 void GiveCash(Driver& game) {
@@ -233,6 +243,7 @@ const Route ROUTES[] = {
     {"Checkout", "ConfirmButton", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton")}},
     {"Purchased", "HardAmount", {Tap("ShopButton"), Tap("CashTab"), Tap("CashCard/BuyButton"), Tap("ConfirmButton"), Wait(2)}},
     {"ShortOfCash", "GoToShopButton", {Show<GoToShopPopupDialog>}},
+    {"ShortOfCashInTheShop", "GoToShopButton", {Tap("ShopButton"), Tap("CoinsTab"), Show<GoToShopPopupDialog>}},
     {"Upgrades", "UpgradeRow", {Tap("UpgradesButton")}},
     {"Tasks", "TaskRow", {Tap("TasksButton")}},
     {"DailyQuest", "QuestTaskRow", {Tap("DailyQuestItem")}},
@@ -271,7 +282,7 @@ const Route ROUTES[] = {
     {"Hunt", "Score", {ShowMission(1), Tap("StartButton"), Wait(5)}},
     {"Boom", "Score", {ShowMission(2), Tap("StartButton"), Wait(5)}},
     {"MissionLost", "CollectButton", {ShowMission(1), Tap("StartButton"), Wait(37)}},
-    {"MissionWon", "CollectButton", {ShowMission(0), Tap("StartButton"), TapFast(300), Wait(37)}},
+    {"MissionWon", "GoalMet", {ShowMission(0), Tap("StartButton"), TapToTheGoal, AwaitTheReward}},
     {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
     {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
     {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
@@ -541,11 +552,22 @@ std::vector<std::string> CrowdedButtons(const Driver& game) {
     return flaws;
 }
 
+/// A missed goal's reward is a consolation, and nothing on it cheers as if it were a win.
+std::vector<std::string> CheersForAMiss(const Driver& game) {
+    std::vector<std::string> flaws;
+    if (!game.IsVisible("GoalMissed")) return flaws;
+    for (const char* cheer : {"Backdrop/Rays", "InfoPanel/Confetti", "InfoPanel/Stars"}) {
+        if (game.Find(cheer)) flaws.push_back(fmt::format("{} cheers a missed goal", cheer));
+    }
+    return flaws;
+}
+
 void Inspect(Driver& game, const std::string& name, const char* goal) {
     if (const char* folder = std::getenv("HENVALE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, name));
     EXPECT_TRUE(game.IsVisible(goal));
     EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty());
     EXPECT_THAT(CrowdedButtons(game), testing::IsEmpty());
+    EXPECT_THAT(CheersForAMiss(game), testing::IsEmpty());
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

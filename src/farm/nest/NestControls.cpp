@@ -22,6 +22,7 @@
 #include "ui/effects/EffectController.h"
 #include "ui/hud/LoadBar.h"
 #include "ui/sprites/ColoredSpriteBehaviour.h"
+#include "ui/widgets/ButtonSkin.h"
 #include "ui/widgets/StarViewBehaviour.h"
 
 namespace henvale {
@@ -117,6 +118,8 @@ void ItemSlotBehaviour::UpdateUpgradeControls() {
     upgradeLevelPanel->SetActive(!offersChicken);
     replaceChickenPanel->SetActive(offersChicken);
     lastLevelMark->SetActive(!offersChicken && reachedMaxUpgradeLevel);
+    if (auto* skin = upgradeButton->Object().Get<ButtonSkin>())
+        skin->SetFinished(!offersChicken && reachedMaxUpgradeLevel);
     if (offersChicken) ShowChickenOffer(*best);
 }
 

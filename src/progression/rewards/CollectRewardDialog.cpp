@@ -116,6 +116,9 @@ void CollectRewardDialog::ShowVerdict(const std::optional<Verdict>& verdict) {
     if (goalMissedStamp) goalMissedStamp->SetActive(verdict && !verdict->goalMet);
     if (verdictScorePanel) verdictScorePanel->SetActive(verdict.has_value());
     if (verdictScoreText && verdict) verdictScoreText->SetText(verdict->score);
+    for (SceneObject* cheer : cheers) {
+        if (cheer) cheer->SetActive(!verdict || verdict->goalMet);
+    }
 }
 
 void CollectRewardDialog::ShowButtons(const SceneObject* panel) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/Currency.h"
 #include "platform/graphics/Sprite.h"
@@ -48,6 +49,8 @@ public:
     Handle<SceneObject> goalMissedStamp;
     Handle<SceneObject> verdictScorePanel;
     Handle<Text> verdictScoreText;
+    /// What cheers a reward: it stays away from one whose goal was missed, which is a consolation and not a win.
+    std::vector<Handle<SceneObject>> cheers;
     /// Both optional.
     const AudioEventData* revealSound = nullptr;
     const MusicTrackData* collectMusic = nullptr;

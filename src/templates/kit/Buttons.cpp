@@ -48,7 +48,7 @@ ButtonParts ButtonOfDefaultSize(SceneObject& parent, ButtonOptions options, Vec2
 
 ButtonSkin::Faces FacesOf(Tone tone) {
     const std::string art = TonedArt("button", tone);
-    return {Sprite(art), Sprite(art + "_pressed"), Sprite("ui/button_disabled")};
+    return {Sprite(art), Sprite(art + "_pressed"), Sprite("ui/button_disabled"), Sprite("ui/button_gold_pressed")};
 }
 
 ButtonParts Button(SceneObject& parent, const ButtonOptions& options) {

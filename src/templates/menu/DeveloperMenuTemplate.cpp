@@ -27,7 +27,7 @@ constexpr Command CHEATS[] = {
 
 constexpr Command SHORTCUTS[] = {
     {"HyperactiveButton", "Hyperactive", &DeveloperMenu::OnStartHyperactiveMission},
-    {"ChickHuntButton", "Chick hunt", &DeveloperMenu::OnStartChickensHuntMission},
+    {"ChickHuntButton", "Chicken Hunt", &DeveloperMenu::OnStartChickensHuntMission},
     {"GoBoomButton", "Go boom", &DeveloperMenu::OnStartChickensGoBoomMission},
     {"RatePromptButton", "Rate prompt", &DeveloperMenu::OnRateAppDialogPressed},
     {"SleepButton", "All asleep", &DeveloperMenu::ForceChickensAsleep},

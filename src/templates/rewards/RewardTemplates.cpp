@@ -88,7 +88,7 @@ void AddRevealedReward(CollectRewardDialog& dialog, SceneObject& showcase) {
     SceneObject& panel = showcase.AddChild("InfoPanel").Stretch();
     dialog.rewardInfoPanel = panel;
     kit::Emitter(panel, "Ring", kit::Particles::Ring(620));
-    kit::Emitter(panel, "Stars", kit::Particles::Stars(16));
+    dialog.cheers.emplace_back(kit::Emitter(panel, "Stars", kit::Particles::Stars(16)).Object());
 
     SceneObject& heap = panel.AddChild("Heap").Place({0, 22});
     kit::PopIn(heap);
@@ -108,7 +108,7 @@ void AddRevealedReward(CollectRewardDialog& dialog, SceneObject& showcase) {
     description.label.Object().Stretch({28, 6, 28, 8});
     dialog.descriptionPanel = description.object;
     dialog.descriptionText = description.label;
-    kit::Emitter(panel, "Confetti", kit::Particles::Confetti(), {}, Anchor::TOP);
+    dialog.cheers.emplace_back(kit::Emitter(panel, "Confetti", kit::Particles::Confetti(), {}, Anchor::TOP).Object());
 }
 
 }  // namespace
@@ -120,6 +120,7 @@ void BuildCollectRewardDialog(SceneObject& root) {
     dialog.collectMusic = Music("rewardCollected");
     const kit::DialogParts frame = kit::DialogFrame(root, {.tone = kit::Tone::RED, .rays = true});
     dialog.title = frame.title;
+    dialog.cheers.emplace_back(frame.backdrop.Object().FindChild("Rays"));
 
     const kit::ShowcaseParts showcase = kit::Showcase(frame.body, {.size = SHOWCASE_SIZE});
     showcase.picture.Object().SetActive(false);

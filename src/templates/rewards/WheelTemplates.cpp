@@ -93,7 +93,7 @@ void BuildSpinWheelDialog(SceneObject& root) {
     auto& dialog = root.Add<SpinWheelDialog>();
     dialog.rewardsData = DesignerTables::Get().wheelSlices;
     dialog.tempBackgroundMusic = Music("wheel");
-    const kit::DialogParts frame = kit::DialogFrame(root, {.title = "Lucky Wheel",
+    const kit::DialogParts frame = kit::DialogFrame(root, {.title = "Spinwheel",
                                                            .tone = kit::Tone::PURPLE,
                                                            .spacing = kit::Space::GAP,
                                                            .onClose = Bind(dialog, &SpinWheelDialog::OnBackPressed)});
@@ -129,7 +129,7 @@ void BuildLeftMenuSpinWheelItem(SceneObject& root) {
 void BuildSpinwheelRow(SceneObject& root, std::function<void()> onPressed) {
     auto& row = root.Add<SpinwheelListItemBehaviour>();
     const kit::ListRowParts card = kit::ListRow(root, {.icon = "icons/wheel",
-                                                       .title = "Lucky Wheel",
+                                                       .title = "Spinwheel",
                                                        .text = "Every spin wins a prize!",
                                                        .tone = kit::Tone::PURPLE,
                                                        .footerHeight = 32});

@@ -39,13 +39,22 @@ void BuildGoToShopPopupDialog(SceneObject& root) {
     Showcase(
         body,
         {.art = "products/cash_4", .tone = Tone::TEAL, .size = {Space::CONTENT_WIDTH, 260}, .artSize = {200, 200}});
-    Paragraph(body, "That costs a little more than you have.\nThe shop has cash, and " +
-                        Emphasised("some of it is free") + ".");
-    kit::Button(body, {.name = "GoToShopButton",
-                       .label = "To the shop",
-                       .icon = "icons/tab_shop",
-                       .size = {380, BUTTON_SIZE.y},
-                       .onClick = Bind(dialog, &GoToShopPopupDialog::OnShopButtonPressed)});
+    dialog.outsideTheShop = {.advice = "That costs a little more than you have.\nThe shop has cash, and " +
+                                       Emphasised("some of it is free") + ".",
+                             .button = "To the shop",
+                             .icon = Sprite("icons/tab_shop")};
+    dialog.insideTheShop = {.advice = "That costs a little more than you have.\nThe Cash tab has more, and " +
+                                      Emphasised("some of it is free") + ".",
+                            .button = "See the cash",
+                            .icon = Sprite("icons/cash")};
+    dialog.adviceText = Paragraph(body, dialog.outsideTheShop.advice);
+    const ButtonParts button = kit::Button(body, {.name = "GoToShopButton",
+                                                  .label = dialog.outsideTheShop.button,
+                                                  .icon = "icons/tab_shop",
+                                                  .size = {380, BUTTON_SIZE.y},
+                                                  .onClick = Bind(dialog, &GoToShopPopupDialog::OnShopButtonPressed)});
+    dialog.buttonLabel = button.label;
+    dialog.buttonIcon = button.icon;
 }
 
 void BuildIAPCollectDialog(SceneObject& root) {

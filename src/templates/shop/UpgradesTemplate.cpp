@@ -60,13 +60,18 @@ BlockBarBehaviour& AddBlockBar(SceneObject& parent) {
     return bar;
 }
 
-/// The button is only ever disabled at the top level, where a price would mislead.
+/// The button is only ever disabled at the top level, where a price would mislead. It shows that the row is done, and
+/// neither looks grey nor shakes its head like a price that is still out of reach.
 void ShowMaxWhileDisabled(henvale::Button& button, SceneObject& price) {
-    SceneObject& max =
-        Label(*price.Parent(), {.name = "Max", .text = "MAX", .style = Type::COUNTER}).Object().Stretch();
+    button.onRefused = nullptr;
+    SceneObject& max = price.Parent()->AddChild("Max").Stretch();
+    Picture(max, {.name = "Tick", .art = "ui/tick", .size = {38, 38}, .at = {-42, 0}});
+    Label(max, {.name = "Label", .text = "MAX", .style = Type::COUNTER, .size = {84, 40}, .at = {20, 0}});
     max.SetActive(false);
-    button.onLook = [skin = button.onLook, price = Handle(price), max = Handle(max)](ControlLook look) {
+    button.onLook = [skin = button.onLook, finish = Handle(*button.Object().Get<ButtonSkin>()), price = Handle(price),
+                     max = Handle(max)](ControlLook look) {
         skin(look);
+        finish->SetFinished(look == ControlLook::DISABLED);
         price->SetActive(look != ControlLook::DISABLED);
         max->SetActive(look == ControlLook::DISABLED);
     };

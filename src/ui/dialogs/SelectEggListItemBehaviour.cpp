@@ -55,7 +55,7 @@ void SelectEggListItemBehaviour::UpdateUI() {
     }
     itemTitle->SetText(item->title);
     itemDescription->SetText(item->description);
-    itemEggValue->SetText(item->eggValue.ToString() + " an egg");
+    itemEggValue->SetText(item->eggValue.ToString() + " per egg");
     itemLayTime->SetText(StringFormatUtility::Number(item->layEggFreq) + " s");
     itemPrice->SetText(GameController::IsChickOnTheHouse() ? "FREE" : _eggPrice.ToString());
     ShowEgg();

@@ -14,6 +14,8 @@ public:
         Sprite normal;
         Sprite pressed;
         Sprite disabled;
+        /// Pressed in for good, for what is done; grey would say that it is still out of reach.
+        Sprite finished;
     };
 
     Handle<Image> face;
@@ -23,6 +25,8 @@ public:
     void SetFaces(const Faces& faces);
     /// Looks disabled but still takes presses, like a price that the player cannot pay yet.
     void SetMuted(bool muted);
+    /// Shows the finished face, sunk, whatever the button's state: an upgrade at its top level, say.
+    void SetFinished(bool finished);
 
     /// For `Control::onLook`.
     void ShowLook(ControlLook look);
@@ -31,6 +35,7 @@ private:
     Faces _faces;
     ControlLook _look = ControlLook::NORMAL;
     bool _muted = false;
+    bool _finished = false;
 };
 
 }  // namespace henvale

@@ -6,6 +6,8 @@
 #include "farm/abilities/AbilityItem.h"
 #include "farm/abilities/AbilityManager.h"
 #include "platform/controls/Button.h"
+#include "progression/tutorial/QuestLine.h"
+#include "progression/tutorial/TutorialTable.h"
 #include "support/Farm.h"
 #include "support/Pile.h"
 
@@ -101,6 +103,27 @@ TEST(Abilities, InstantOnesCookMutateAndRoast) {
     EXPECT_TRUE(PlayView::physEggs->back()->IsGoldenRoast());
     EXPECT_FALSE(CanPress(game, Effect::MUTATION)) << "in a room without hens";
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST(Abilities, ThoseThatSayTheirNameOnUseGoByItInRewardsAndLessons) {
+    const auto& lines = TutorialTable::Get().lines;
+    const struct {
+        Effect effect;
+        std::optional<QuestLine::Index> lesson;
+    } cases[] = {{Effect::HATCH_SPEED, QuestLine::ABILITY_HATCH_SPEED},
+                 {Effect::PROFIT_BOOST, QuestLine::ABILITY_PROFITS},
+                 {Effect::MUTATION, QuestLine::ABILITY_MASS_MUTATION},
+                 {Effect::OMELETTE, std::nullopt}};
+    for (const auto& [effect, lesson] : cases) {
+        SCOPED_TRACE(ButtonOf(effect));
+        const std::string& name = ItemDatabase::Get().abilityTypes.at(IdOf(effect)).title;
+        Driver game{Farm().WithHens(3).WithAbility(IdOf(effect))};
+        Lay();
+        Use(game, effect);
+        game.Wait(0.3s);
+        EXPECT_THAT(game.TextOf("AbilityName"), testing::StartsWith(name));
+        if (lesson) EXPECT_THAT(lines.at(*lesson).front().title, testing::StartsWith(name));
+    }
 }
 
 TEST(Abilities, TheRandomOneSpendsItsOwnChargeOnWhatTheRoomsAllow) {

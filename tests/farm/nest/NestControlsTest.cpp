@@ -5,6 +5,7 @@
 #include "farm/nest/NestSupport.h"
 #include "farm/nest/SlotGrid.h"
 #include "platform/controls/Button.h"
+#include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Image.h"
 
 namespace henvale {
@@ -63,6 +64,10 @@ TEST(NestUpgrades, NothingIsSoldWithoutTheMoneyOrPastTheLastLevel) {
     EXPECT_FALSE(NestOf(game, 0).upgradeButton->interactable);
     EXPECT_FALSE(NestOf(game, 1).upgradeButton->interactable);
     EXPECT_EQ(game.TextOf("Nest1/Level"), "MAX");
+    BeforeDraw::RunAll();
+    const auto face = [&](int nest) { return NestOf(game, nest).upgradeButton->Object().Get<Image>()->sprite.Id(); };
+    EXPECT_EQ(face(0), "ui/button_disabled") << "too dear";
+    EXPECT_EQ(face(1), "ui/button_gold_pressed") << "done, which is not the same";
 
     game.State().softMoneyAmount.amount = 1e9f;
     game.Wait(0.6s);

@@ -49,6 +49,25 @@ TEST(EggPile, ASaleTakesEveryRoomsItemsAndReturnsThem) {
     EXPECT_THAT(*PhysEggBehaviour::visibleEggCountPerRoom, testing::Each(0));
 }
 
+TEST(EggPile, APlayScreenMadeAgainStillSellsTheEggsThatLieInTheRooms) {
+    Driver game{Farm().WithRooms(2)};
+    game.Wait(0.5s);
+    Lay({.count = 4});
+    Lay({.count = 2, .room = 1});
+    DropRoast().Object().DestroyImmediate();
+    const float worth = PlayView::Instance()->CalculateCurrentEggPileValue().amount;
+    ASSERT_GT(worth, 0);
+
+    PlayView::Instance()->Object().DestroyImmediate();
+    PlayView::Show();
+    game.Wait(0.5s);
+    ASSERT_TRUE(PlayView::Instance());
+    EXPECT_EQ(PileSize(), 6) << "the live eggs stay, and only what is gone leaves the list";
+    game.Tap("SellAllButton");
+    EXPECT_EQ(game.Money(), worth);
+    EXPECT_EQ(PileSize(), 0);
+}
+
 TEST(EggPile, TheEggThatOverfillsItIsSoldAtItsOwnValue) {
     Driver game{Farm()};
     game.Wait(0.5s);

@@ -113,6 +113,8 @@ TEST(Shop, HoursOfProfitCostCashAndLeadToTheBundlesWithoutIt) {
     game.Wait(0.5);
     EXPECT_FALSE(TopMenu::moneyLabelUpdatePaused);
     TapAndSettle(game, buyButton);
+    EXPECT_TRUE(game.Sees("See the cash")) << "the player is in the shop already";
+    EXPECT_FALSE(game.Sees("To the shop"));
     TapAndSettle(game, "GoToShopButton");
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "ShopDialog"));
     EXPECT_TRUE(game.Find("CashPage"));

@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Files.h"
+#include "platform/graphics/BeforeDraw.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "support/Shopping.h"
@@ -45,6 +46,12 @@ TEST(Upgrades, AFarmUpgradeIsBoughtUpToItsTopLevelAndNoFurther) {
     EXPECT_GT(game.Controller().CalculatedProfitBoost(), boost);
 
     EXPECT_FALSE(row.upgradeButton->interactable);
+    BeforeDraw::RunAll();
+    EXPECT_EQ(row.upgradeButton->Object().Get<Image>()->sprite.Id(), "ui/button_gold_pressed")
+        << "done, and not grey like a price out of reach";
+    EXPECT_TRUE(game.Sees("MAX"));
+    game.Tap(row.upgradeButton);
+    EXPECT_FALSE(row.refusal->IsShaking()) << "a finished row does not say no like a price out of reach";
     row.OnPurchasePressed();
     EXPECT_EQ(game.State().upgrades.at(0).currentLevel, 60);
 }
@@ -100,6 +107,7 @@ TEST(Upgrades, WhatIsTooDearLeadsToTheShopOnceThatIsKnown) {
 
     game.State().reachedShop = true;
     TapAndSettle(game, "UpgradeRow/BuyButton");
+    EXPECT_TRUE(game.Sees("To the shop"));
     TapAndSettle(game, "GoToShopButton");
     EXPECT_THAT(game.Views(), ElementsAre("PlayView", "ShopDialog"));
     EXPECT_TRUE(game.Find("CashPage"));

@@ -19,7 +19,7 @@ bool Farmhand::Act() {
     const std::vector<int> slots = OccupiedSlots();
     notes.Here().hens = Count(slots);
     if (_sale.Take(hand)) {
-        // The stove cooks what is on the floor, so it comes just before the sale.
+        // The pan cooks what is on the floor, so it comes just before the sale.
         const bool cooks = Look().Text(Look().Find("RoomTitle")).ends_with("Kitchen");
         if (cooks && hand.Tap("RoomSpecialButton")) hand.Wait(1);
         if (!hand.Tap("SellAllButton")) hand.Wait();
