@@ -15,6 +15,7 @@
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
+#include "platform/controls/ScrollView.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -23,6 +24,7 @@
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/rewards/PrestigeStartDialog.h"
 #include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialPointerBehaviour.h"
 #include "progression/tutorial/TutorialSpotlight.h"
 #include "progression/tutorial/TutorialTable.h"
 #include "services/ads/LoadDialog.h"
@@ -36,6 +38,7 @@
 #include "ui/dialogs/RateAppDialog.h"
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
+#include "ui/hud/LoadBar.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
@@ -403,6 +406,49 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     }
 }
 
+/// Where a text's letters and their outline are, within its rectangle.
+Rect InkOf(const DrawItem& item, const Text& text) {
+    const Rect box = item.toScreen.Bounds(item.rect);
+    const Vec2 natural = text.PreferredSize(text.wrap ? box.Size().x : Text::UNLIMITED_WIDTH);
+    const Vec2 size = Vec2{std::min(natural.x, box.Size().x), std::min(natural.y, box.Size().y)} *
+                      (text.FittedFontSize() / text.fontSize);
+    const Vec2 min = box.min + (box.Size() - size) * text.alignment;
+    const float outline = text.outlined ? text.outlineWidth * text.FittedFontSize() : 0;
+    return Rect{min, min + size}.Inset(Insets::All(-outline)).Intersection(item.clip);
+}
+
+/// The hand lies on the target, which is in view, and leaves its words and gauges in sight.
+void CheckHand(const std::vector<DrawItem>& items, const TutorialStepOverlay& overlay, const SceneObject& target,
+               std::vector<std::string>& flaws) {
+    const TutorialPointerBehaviour& pointer = *overlay.handPointer;
+    const bool handShown = std::ranges::any_of(items, [&](const DrawItem& item) {
+        return &item.graphic->Object() == pointer.hand.Get() && item.alpha * item.graphic->color.a > 0.5f;
+    });
+    if (!handShown) return flaws.push_back("the hand does not show where the target is");
+    const Rect targetRect = target.ScreenRect();
+    if (const auto* list = target.GetInParents<ScrollView>()) {
+        const Rect window = list->Object().ScreenRect();
+        if (window.Intersection(targetRect) != targetRect) flaws.push_back("the target lies out of its list's view");
+    }
+    // The hand's picture hangs from the fingertip.
+    if (!targetRect.Contains(pointer.hand->Parent()->ScreenPosition()))
+        flaws.push_back("the hand points beside the target");
+
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (const DrawItem& item : items) {
+        if (!IsReadable(item) || !item.graphic->Object().IsWithin(target)) continue;
+        const auto& text = static_cast<const Text&>(*item.graphic);
+        parts.emplace_back(fmt::format("\"{}\"", text.PlainText()), InkOf(item, text));
+    }
+    for (const LoadBar* gauge : target.GetAllInChildren<LoadBar>())
+        parts.emplace_back(gauge->Object().name, gauge->Object().ScreenRect());
+    for (const Rect& drawn : pointer.DrawnRects()) {
+        for (const auto& [what, rect] : parts) {
+            if (!drawn.Intersection(rect).IsEmpty()) flaws.push_back("the hand covers " + what);
+        }
+    }
+}
+
 /// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
 /// it, the coin counter and the title of the dialog that the step is about.
 void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
@@ -449,6 +495,8 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
                 flaws.push_back(fmt::format("{} covers {}", part, what));
         }
     }
+    // A step that only shows its target leaves the hand out.
+    if (target && !overlay->Item()->showOnly) CheckHand(items, *overlay, *target, flaws);
 }
 
 /// Takes in the rows that a list has scrolled out of view as well.

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "progression/tutorial/LineCases.h"
 #include "support/Farm.h"
+#include "support/Pupil.h"
 
 namespace henvale {
 namespace {
@@ -86,6 +88,20 @@ TEST(Autoplayer, PicksUpAFarmInAnyRoomAndWakesItsHens) {
 
     EXPECT_TRUE(Autoplayer(game).Play(5 * MINUTE, [&] { return eggsSold() > 300; }));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Autoplayer, HoldsAHenWhereTheHandHoldsAndTapsElsewhere) {
+    const auto game = ComeToLine(LineCases().at(QuestLine::NEW_EGG));
+    Pupil::DoStep(*game);
+    const QuestData& roast = Pupil::AwaitStep(*game);
+    ASSERT_TRUE(roast.allowHoldingTap);
+    const int tapsBefore = game->State().statistics.lifetimeTaps;
+
+    // A hen held down is roasted in a few seconds; one tapped instead takes dozens of taps.
+    EXPECT_TRUE(Autoplayer(*game).Play(MINUTE, [&] { return Pupil::Overlay().Item() != &roast; }));
+    EXPECT_LE(game->State().statistics.lifetimeTaps - tapsBefore, 3);
+    EXPECT_TRUE(Autoplayer(*game).Play(MINUTE, [&] { return game->State().newEggTutorialComplete; }));
+    EXPECT_THAT(game->Errors(), IsEmpty());
 }
 
 TEST(Autoplayer, ReadsAmountsAsTheGameWritesThem) {

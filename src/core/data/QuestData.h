@@ -20,7 +20,8 @@ struct QuestData {
     std::string focusObjectTag;
     /// The tag of an object that may be clicked while the step waits.
     std::string clickableTargetTag;
-    /// The focus object is only shown, not pressed, and a tap anywhere goes on.
+    /// The focus object is lit, but the hand does not point at it and nothing is pressed for the player: a tap
+    /// anywhere ends the step, and one that lands on the focus object presses it as well.
     bool showOnly = false;
     bool pauseTimersUntilFirstTap = false;
     bool allowSwiping = false;

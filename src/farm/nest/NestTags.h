@@ -1,6 +1,12 @@
 #pragma once
 
 /// The tags by which the tutorials find the parts of a nest.
+///
+/// The lessons now point at a whole nest or its place in the grid, and no step names the tags of the plus button,
+/// `TUTORIAL_EGG` or `CHICKEN_TO_ROAST`. The nest still sets them as its rules say, because they still do some work:
+/// `CHICKEN_TO_ROAST` sticks to the hen until she is roasted, so she is never tagged `CHICKEN` or `SLEEPING_CHICKEN`
+/// meanwhile and the sleeping-hen lesson cannot pick her in the middle of another; and the speech panel knows each of
+/// the hen's tags, these two included, as a hen to leave in sight. A step may still name any of them.
 namespace henvale::NestTags {
 
 /// On the place in the grid whose nest the first tutorial uses.

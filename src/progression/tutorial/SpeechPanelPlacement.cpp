@@ -30,11 +30,11 @@ float Covered(const Rect& by, std::span<const Subject> subjects) {
     return cost;
 }
 
-/// Both the farmer and the box fit on the screen.
-bool Fits(const Shape& shape, Vec2 screen, const Placement& placement) {
+/// Both the farmer and the box fit in the band.
+bool Fits(const Shape& shape, Vec2 screen, const Band& band, const Placement& placement) {
     const Rect farmer = FarmerRect(shape, screen, placement);
     const float top = farmer.IsEmpty() ? BoxRect(shape, screen, placement).max.y : farmer.max.y;
-    return placement.boxBottom >= shape.margin && top <= screen.y - shape.margin;
+    return placement.boxBottom >= band.bottom + shape.margin && top <= band.top - shape.margin;
 }
 
 }  // namespace
@@ -62,21 +62,24 @@ float Cost(const Shape& shape, Vec2 screen, std::span<const Subject> subjects, c
 }
 
 Placement Choose(const Shape& shape, Vec2 screen, std::span<const Subject> subjects, const Placement& preferred,
-                 std::optional<Placement> current) {
+                 std::optional<Placement> current, std::optional<Band> band) {
+    const Band within = band.value_or(Band{0, screen.y});
+    const auto fits = [&](const Placement& placement) { return Fits(shape, screen, within, placement); };
     const auto cost = [&](const Placement& placement) { return Cost(shape, screen, subjects, preferred, placement); };
     Placement best = preferred;
-    float bestCost = Fits(shape, screen, best) ? cost(best) : INFINITY;
+    float bestCost = fits(best) ? cost(best) : INFINITY;
     for (const FarmerSide farmer : {FarmerSide::LEFT, FarmerSide::RIGHT, FarmerSide::HIDDEN}) {
-        for (float bottom = shape.margin; bottom + shape.box.y <= screen.y - shape.margin; bottom += STEP) {
+        for (float bottom = within.bottom + shape.margin; bottom + shape.box.y <= within.top - shape.margin;
+             bottom += STEP) {
             const Placement placement{bottom, farmer};
-            if (!Fits(shape, screen, placement)) continue;
+            if (!fits(placement)) continue;
             if (const float c = cost(placement); c < bestCost) {
                 best = placement;
                 bestCost = c;
             }
         }
     }
-    if (current && Fits(shape, screen, *current)) {
+    if (current && fits(*current)) {
         const float currentCost = cost(*current);
         if (currentCost - bestCost < std::max(HOLDING, HOLDING_SHARE * currentCost)) return *current;
     }

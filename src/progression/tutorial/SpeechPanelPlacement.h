@@ -33,6 +33,12 @@ struct Subject {
     float weight = 1;
 };
 
+/// The heights between which the farmer and his box must stay.
+struct Band {
+    float bottom = 0;
+    float top = 0;
+};
+
 struct Placement {
     float boxBottom = 0;
     FarmerSide farmer = FarmerSide::LEFT;
@@ -48,10 +54,10 @@ Rect FarmerRect(const Shape& shape, Vec2 screen, const Placement& placement);
 float Cost(const Shape& shape, Vec2 screen, std::span<const Subject> subjects, const Placement& preferred,
            const Placement& placement);
 
-/// The least costly placement. `current` is kept unless another is clearly better, so that the farmer does not
-/// hop about as the farm moves under him.
+/// The least costly placement within `band`, or the whole screen without one. `current` is kept unless another is
+/// clearly better, so that the farmer does not hop about as the farm moves under him.
 Placement Choose(const Shape& shape, Vec2 screen, std::span<const Subject> subjects, const Placement& preferred,
-                 std::optional<Placement> current = {});
+                 std::optional<Placement> current = {}, std::optional<Band> band = {});
 
 }  // namespace SpeechPanelPlacement
 

@@ -69,7 +69,7 @@ void TutorialSpeechPanel::LateUpdate() {
     const bool newStep = std::exchange(_step, step) != step;
     if (newStep) _placement.reset();
     if (!_placement || Time::Now() >= _nextPlanTime) {
-        _placement = Choose(shape, Screen::Size(), Subjects(), Preferred(), _placement);
+        _placement = Choose(shape, Screen::Size(), Subjects(), Preferred(), _placement, ForcedBand(*step));
         _nextPlanTime = Time::Now() + PLAN_SECONDS;
     }
     Apply(*_placement, !newStep);
@@ -78,6 +78,14 @@ void TutorialSpeechPanel::LateUpdate() {
     const bool tapsAnywhere = step->stepType == QuestData::StepType::WAIT_TAP && (!target || step->showOnly);
     continueHint->SetActive(tapsAnywhere && overlay->tapArea->IsActive());
     ShowProgress();
+}
+
+/// A step that says where the farmer stands keeps him in that half of the screen. Otherwise he goes wherever he
+/// covers least.
+std::optional<Band> TutorialSpeechPanel::ForcedBand(const QuestData& step) const {
+    if (step.forcedPosition == QuestData::ForcedPosition::NONE) return {};
+    const Rect half = overlay->verticalAlign->ScreenRect();
+    return Band{half.min.y, half.max.y};
 }
 
 /// In its half of the screen, as far from the middle as it would be on the shortest screen.

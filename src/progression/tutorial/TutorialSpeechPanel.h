@@ -13,7 +13,8 @@ class TutorialStepOverlay;
 struct QuestData;
 
 /// Places the farmer and his speech box where they leave the step's target and the words around it in sight,
-/// preferring their half of the screen. It also shows how far the line has come, and whether a tap anywhere goes on.
+/// preferring their half of the screen, and keeping to it where the step says so. It also shows how far the line has
+/// come, and whether a tap anywhere goes on.
 class TutorialSpeechPanel final : public Component {
 public:
     Handle<TutorialStepOverlay> overlay;
@@ -26,6 +27,7 @@ public:
 
 private:
     void LateUpdate() override;
+    std::optional<SpeechPanelPlacement::Band> ForcedBand(const QuestData& step) const;
     SpeechPanelPlacement::Placement Preferred() const;
     std::vector<SpeechPanelPlacement::Subject> Subjects() const;
     void Apply(const SpeechPanelPlacement::Placement& placement, bool glide);

@@ -188,9 +188,10 @@ void TutorialStepOverlay::UpdateVerticalAlign() {
     const bool below =
         item->forcedPosition == NONE ? pointedPos.y > Object().ScreenPosition().y : item->forcedPosition == BOTTOM;
 
-    // A tall screen has room to spare, which the panel's half gives up to a target that reaches into it.
+    // A tall screen has room to spare, which the panel's half gives up to a target that reaches into it. A step
+    // that says where the panel goes gets the whole half.
     float share = HALF;
-    if (clickableObject) {
+    if (clickableObject && item->forcedPosition == NONE) {
         const float height = Screen::Size().y;
         const Rect target = clickableObject->ScreenRect();
         const float clearHeight = below ? target.min.y : height - target.max.y;

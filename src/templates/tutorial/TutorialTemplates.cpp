@@ -96,12 +96,13 @@ TutorialPointerBehaviour& AddHand(SceneObject& root) {
     point.Add<CanvasGroup>();
     point.Add<ScreenSpaceMovement>();
     // A little off the centre, to leave faces and prices in sight.
-    SceneObject& fingertip = point.AddChild("Fingertip").Place({20, -20});
+    SceneObject& fingertip = point.AddChild("Fingertip").Place(TutorialPointerBehaviour::FINGERTIP_AT);
     Picture(fingertip, {.name = "Ripple", .art = "particles/ring"});
-    Picture(fingertip, {.name = "Hand", .art = "cast/hand", .at = {37, -41}});
+    Image& hand = Picture(fingertip, {.name = "Hand", .art = "cast/hand", .at = TutorialPointerBehaviour::HAND_AT});
 
     auto& pointer = point.Add<TutorialPointerBehaviour>();
     pointer.animator = fingertip.Add<Animator>(HandGraph(), Animator::Posing::COSMETIC);
+    pointer.hand = hand.Object();
     return pointer;
 }
 

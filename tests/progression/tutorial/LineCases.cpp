@@ -134,7 +134,7 @@ std::vector<LineCase> MakeCases() {
         OfferLine(DOUBLE_CASH_DEAL, "DoubleCashItem"),
         OfferLine(STARTER_PACKS, "StarterPackItem"),
         OfferLine(LIMITED_TIME_PACKS, "StarterPackItem", 1),
-        MilestoneLine(SPINWHEEL, &GameState::reachedSpinwheel, Opened("ShopDialog")),
+        MilestoneLine(SPINWHEEL, &GameState::reachedSpinwheel, Opened("SpinWheelDialog")),
         {SLEEPING_CHICKENS,
          [](Farm& farm) {
              farm.With([](GameState& state) { state.rooms[0].itemSlots[7].item()->state.sleeping = true; });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "farm/play/PlayView.h"
+#include "platform/controls/ScrollView.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "progression/missions/TempMissionOverlay.h"
 #include "progression/tutorial/LineCases.h"
+#include "progression/tutorial/TutorialPointerBehaviour.h"
 #include "progression/tutorial/TutorialTable.h"
 #include "support/Pile.h"
 #include "support/Pupil.h"
@@ -149,6 +151,54 @@ TEST(TutorialOverlay, AShownBuyButtonOpensTheCheckoutAndTheBackKeyThenCancelsOnl
     EXPECT_FALSE(game->Find("PurchaseSheet"));
     EXPECT_THAT(game->Views(), testing::ElementsAre("PlayView", "ShopDialog"));
     EXPECT_FALSE(game->State().iapSaveData->IsEggCookerLevel1Purchased());
+}
+
+TEST(TutorialOverlay, BringsATargetBelowTheFoldOfAListIntoViewAndPointsAtIt) {
+    // Both starter packs are on offer, and the wheel goes to the end of the deals.
+    Driver game{Farm().WithHens(3).With([](GameState& state) {
+        state.reachedSpinwheel = true;
+        state.statistics.lifetimePlayTime = TimeSpan::FromMinutes(60);
+    })};
+    game.Wait(8s);
+    game.Tap("ShopButton");
+    game.Wait(1s);
+    const SceneObject& wheel = game.Get("#SpinWheelButton");
+    const ScrollView& list = *wheel.GetInParents<ScrollView>();
+    ASSERT_FALSE(list.Object().ScreenRect().Contains(wheel.ScreenRect().Centre())) << "the wheel is already in view";
+
+    Forget(QuestLine::SPINWHEEL);
+    Quests().StartQuestLine(QuestLine::SPINWHEEL, {&TutorialTable::Get().lines.at(QuestLine::SPINWHEEL).back()});
+    Pupil::AwaitStep(game);
+    game.Wait(0.5s);
+    EXPECT_EQ(Pupil::Overlay().ClickableObject(), &wheel);
+    EXPECT_EQ(list.Object().ScreenRect().Intersection(wheel.ScreenRect()), wheel.ScreenRect());
+    SceneObject& fingertip = *Pupil::Overlay().handPointer->Object().FindChild("Fingertip");
+    EXPECT_TRUE(game.IsVisible(fingertip));
+    EXPECT_TRUE(wheel.ScreenRect().Contains(fingertip.ScreenPosition()));
+}
+
+TEST(TutorialOverlay, AStepThatSaysWhereThePanelGoesKeepsItInThatHalf) {
+    using enum QuestData::ForcedPosition;
+    Driver game{Farm().WithHens(3)};
+    game.Wait(1s);
+    const float middle = Screen::Size().y / 2;
+    for (const auto forced : {TOP, BOTTOM}) {
+        SCOPED_TRACE(forced == TOP ? "TOP" : "BOTTOM");
+        // The target is at the bottom, and the farmer would otherwise stand clear of it above.
+        QuestData step = TutorialTable::Get().lines.at(QuestLine::TASKS).front();
+        step.forcedPosition = forced;
+        Forget(QuestLine::TASKS);
+        Quests().StartQuestLine(QuestLine::TASKS, {&step});
+        Pupil::AwaitStep(game);
+        game.Wait(1s);
+        const SceneObject& panel = *Pupil::Overlay().characterObject;
+        const Rect box = panel.FindChild("SpeechBox")->ScreenRect();
+        const SceneObject& farmer = *panel.FindChild("Farmer");
+        const float top = farmer.IsActive() ? farmer.ScreenRect().max.y : box.max.y;
+        if (forced == TOP) EXPECT_GE(box.min.y, middle);
+        if (forced == BOTTOM) EXPECT_LE(top, middle);
+        Pupil::DoStep(game);
+    }
 }
 
 TEST(QuestManager, ALineThatIsReplacedLeavesNoFlagBehind) {
