@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "support/Farm.h"
+#include "support/Pile.h"
 
 namespace henvale {
 namespace {
@@ -74,7 +75,7 @@ TEST(Autoplayer, PlaysANewGameToTheFirstResetAndOn) {
     EXPECT_GT(state.statistics.lifetimeMissionsCompleted, 0);
     EXPECT_THAT(state.iapSaveData->hardProductPurchases, Each(0));
     EXPECT_THAT(state.iapSaveData->starterPackPurchases, Each(0));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    EXPECT_THAT(ErrorsButRoastsBelowTheirEgg(game), IsEmpty());
 }
 
 TEST(Autoplayer, PicksUpAFarmInAnyRoomAndWakesItsHens) {

@@ -89,8 +89,6 @@ TEST(PhysEgg, MissionRoastsTakeEveryBoostAndAtLeastTheirHensEgg) {
         {"chick hunt", TempMissionOverlayDuckHunt::chickHuntIsRunning, ChickType::RUBY, 90},
         {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning, ChickType::DIAMOND, 60},
     };
-    const std::vector<std::string> floorLine{
-        "ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen."};
     for (const auto& [mission, running, hen, entry] : cases) {
         SCOPED_TRACE(mission);
         *running = true;
@@ -99,7 +97,7 @@ TEST(PhysEgg, MissionRoastsTakeEveryBoostAndAtLeastTheirHensEgg) {
         game.device.log.Clear();
         const bool floored = entry < EggValueOf(hen);
         EXPECT_FLOAT_EQ(roast.GetValue(), std::max(entry, EggValueOf(hen)) * 2 * 3 * prestige);
-        EXPECT_EQ(game.Errors(), floored ? floorLine : std::vector<std::string>{});
+        EXPECT_EQ(game.Errors(), floored ? std::vector{ROAST_BELOW_ITS_EGG} : std::vector<std::string>{});
     }
 }
 
