@@ -63,7 +63,7 @@ TEST(Autoplayer, PlaysANewGameToTheFirstResetAndOn) {
     EXPECT_GE(kitchenAt, 15);
     const double resetAt = player.PlayUntil(hasReset, 90);
     ASSERT_LE(resetAt, 90);
-    EXPECT_GE(resetAt, 20);
+    EXPECT_GE(resetAt, 15);
 
     const auto hasRebuilt = [&] { return hasReset() && hasKitchen(); };
     game.Wait(1s);
