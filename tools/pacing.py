@@ -17,9 +17,9 @@ LAST_MILESTONE = "Diamond Hen"
 AIMS = {
     "First star": (0, 10 * MINUTE),
     "Kitchen": (15 * MINUTE, 60 * MINUTE),
-    "Prestige offered": (20 * MINUTE, 90 * MINUTE),
+    "Prestige offered": (15 * MINUTE, 90 * MINUTE),
     "Laboratory": (0, 3 * HOUR),
-    "Superior Barn": (10 * HOUR, 60 * HOUR),
+    "Superior Barn": (2.5 * HOUR, 15 * HOUR),
 }
 
 

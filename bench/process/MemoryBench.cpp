@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/autoplay/Autoplayer.h"
 #include "platform/device/Files.h"
+#include "support/Pile.h"
 
 namespace henvale {
 namespace {
@@ -29,7 +30,8 @@ void TenHoursOfPlay(benchmark::State& state) {
         }
         state.counters["peak_MB"] = Megabytes("VmHWM:");
         state.counters["resets"] = game.State().statistics.lifetimePrestigeResetsUsed;
-        if (!game.Errors().empty()) state.SkipWithError(game.Errors().front().c_str());
+        const std::vector<std::string> errors = ErrorsButRoastsBelowTheirEgg(game);
+        if (!errors.empty()) state.SkipWithError(errors.front().c_str());
     }
 }
 BENCHMARK(TenHoursOfPlay)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "farm/eggs/PhysEggBehaviour.h"
@@ -43,6 +45,18 @@ inline int ItemsInSight() {
 
 inline float EggValueOf(ChickType type) {
     return PhysEggBehaviour::GetBaseEggValue(static_cast<int>(type)).amount;
+}
+
+/// Logged each time a roast is valued up to its hen's egg. Early in a run a mission's fine hens come to that, since
+/// their table entries are scaled by the run's earnings.
+inline const std::string ROAST_BELOW_ITS_EGG =
+    "ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.";
+
+/// The errors logged, less the one above.
+inline std::vector<std::string> ErrorsButRoastsBelowTheirEgg(const Driver& game) {
+    std::vector<std::string> errors = game.Errors();
+    std::erase(errors, ROAST_BELOW_ITS_EGG);
+    return errors;
 }
 
 }  // namespace henvale

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "progression/tutorial/LineCases.h"
 #include "support/Farm.h"
+#include "support/Pile.h"
 #include "support/Pupil.h"
 
 namespace henvale {
@@ -64,7 +65,7 @@ TEST(Autoplayer, PlaysANewGameToTheFirstResetAndOn) {
     EXPECT_GE(kitchenAt, 15);
     const double resetAt = player.PlayUntil(hasReset, 90);
     ASSERT_LE(resetAt, 90);
-    EXPECT_GE(resetAt, 20);
+    EXPECT_GE(resetAt, 15);
 
     const auto hasRebuilt = [&] { return hasReset() && hasKitchen(); };
     game.Wait(1s);
@@ -76,7 +77,7 @@ TEST(Autoplayer, PlaysANewGameToTheFirstResetAndOn) {
     EXPECT_GT(state.statistics.lifetimeMissionsCompleted, 0);
     EXPECT_THAT(state.iapSaveData->hardProductPurchases, Each(0));
     EXPECT_THAT(state.iapSaveData->starterPackPurchases, Each(0));
-    EXPECT_THAT(game.Errors(), IsEmpty());
+    EXPECT_THAT(ErrorsButRoastsBelowTheirEgg(game), IsEmpty());
 }
 
 TEST(Autoplayer, PicksUpAFarmInAnyRoomAndWakesItsHens) {

@@ -71,12 +71,10 @@ public:
     static constexpr float hyperactiveRewardBoostPerLevel = 0;
     static constexpr float chickHuntRewardBoostPerLevel = 0;
     static constexpr float chickensGoBoomRewardBoostPerLevel = 0;
-    /// Both by chicken index, and scaled by the prize multiplier. A mission's roasts take every profit boost as well,
-    /// so these are small: a won run pays some minutes of tapping, and the missions do not outrun the farm.
-    static constexpr std::array<float, 11> chickHuntRoastPrices{0.08f, 0.1f, 0.12f, 0.16f, 0.2f, 0.8f,
-                                                                1,     1.2f, 1.6f,  1.8f,  2.5f};
-    static constexpr std::array<float, 11> chickenGoBoomRoastPrices{0.04f, 0.05f, 0.06f, 0.08f, 0.1f, 0.3f,
-                                                                    0.4f,  0.5f,  0.6f,  0.7f,  1.2f};
+    /// Both by chicken index, and scaled by the prize multiplier. A mission's roasts take every profit boost as well.
+    /// Early in a run a fine hen's entry is still below her egg, which then sets the floor (see PhysEggBehaviour).
+    static constexpr std::array<float, 11> chickHuntRoastPrices{4, 5, 6, 8, 10, 40, 50, 60, 80, 90, 125};
+    static constexpr std::array<float, 11> chickenGoBoomRoastPrices{2, 2.5f, 3, 4, 5, 15, 20, 25, 30, 35, 60};
 
     // Boosts. Times are seconds unless the name says otherwise.
     static constexpr float adProfitBoostMultiplier = 2;

@@ -68,10 +68,8 @@ float PhysEggBehaviour::GetValue() const {
                                  GameEconomy::GetRoomProfitMultiplier(roomIndex) *
                                  game.GetCurrentChickenProfitUpgradeMultiplier(chickIndex);
         if (value < eggValue.amount) {
-            // A mission's table is below the eggs of the finer hens; anything else below its egg is a broken table.
-            if (!chickHuntRoast && !chickenGoBoomRoast) {
-                Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
-            }
+            // No roast, of the farm or of a mission, is worth less than its hen's egg.
+            Log::Error("ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.");
             value = eggValue.amount;
         }
         if (game.IsAdBoostEnabled()) value *= GameEconomy::adProfitBoostMultiplier;

@@ -97,5 +97,29 @@ TEST(Roasts, ABeginnerGetsTheWholePriceBack) {
     EXPECT_EQ(GameEconomy::GetRoastValue(1, 0), price);
 }
 
+TEST(Roasts, AMissionsRoastIsItsTablesEntryScaledByThePrize) {
+    const Driver game{Farm()};
+    struct Case {
+        float prize;
+        ChickType hen;
+        float hunt, boom;
+    };
+    for (const Case c : {Case{1, ChickType::WHITE, 4, 2}, Case{1, ChickType::SILVER, 40, 15},
+                         Case{10, ChickType::RUBY, 900, 350}, Case{2, ChickType::DIAMOND, 250, 120}}) {
+        SCOPED_TRACE(static_cast<int>(c.hen));
+        SetPrizeMultiplier(game, c.prize);
+        EXPECT_FLOAT_EQ(GameEconomy::GetChickHuntRoastValue(static_cast<int>(c.hen)), c.hunt);
+        EXPECT_FLOAT_EQ(GameEconomy::GetChickensGoBoomRoastValue(static_cast<int>(c.hen)), c.boom);
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+
+    EXPECT_EQ(GameEconomy::GetChickHuntRoastValue(11), 0);
+    EXPECT_EQ(GameEconomy::GetChickensGoBoomRoastValue(-1), 0);
+    EXPECT_THAT(game.Errors(), testing::ElementsAre(
+                                   "GetChickHuntRoastValue: Invalid chickenIndex for this roast with chickenIndex: 11",
+                                   "GetChickensGoBoomRoastValue: Invalid chickenIndex for this roast with "
+                                   "chickenIndex: -1"));
+}
+
 }  // namespace
 }  // namespace henvale

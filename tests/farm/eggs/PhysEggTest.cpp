@@ -75,30 +75,30 @@ TEST(PhysEgg, MissionRoastsTakeEveryBoostAndAtLeastTheirHensEgg) {
     Game::Economy().StartTemporaryProfitBoost(3);
     const float prestige = GameEconomy::CalculateTotalPrestigeMultiplier();
     ASSERT_GT(prestige, 1);
+    ASSERT_EQ(GameEconomy::GetPrizeMultiplier(), 1);
 
     const struct {
         const char* mission;
         ClassWide<bool>& running;
-        float (*value)(int);
         ChickType hen;
+        float entry;
     } cases[] = {
-        {"chick hunt", TempMissionOverlayDuckHunt::chickHuntIsRunning, GameEconomy::GetChickHuntRoastValue,
-         ChickType::WHITE},
-        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning,
-         GameEconomy::GetChickensGoBoomRoastValue, ChickType::WHITE},
-        // Her table value is below her egg's.
-        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning,
-         GameEconomy::GetChickensGoBoomRoastValue, ChickType::DIAMOND},
+        {"chick hunt", TempMissionOverlayDuckHunt::chickHuntIsRunning, ChickType::WHITE, 4},
+        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning, ChickType::WHITE, 2},
+        // Early in a run these two hens' entries are below their eggs, so the egg sets the floor.
+        {"chick hunt", TempMissionOverlayDuckHunt::chickHuntIsRunning, ChickType::RUBY, 90},
+        {"chickens go boom", TempMissionOverlayChickensGoBoom::chickensGoBoomIsRunning, ChickType::DIAMOND, 60},
     };
-    for (const auto& [mission, running, value, hen] : cases) {
+    for (const auto& [mission, running, hen, entry] : cases) {
         SCOPED_TRACE(mission);
         *running = true;
         const PhysEggBehaviour& roast = DropRoast(0, false, hen);
         *running = false;
-        const float base = std::max(value(static_cast<int>(hen)), EggValueOf(hen));
-        EXPECT_FLOAT_EQ(roast.GetValue(), base * 2 * 3 * prestige);
+        game.device.log.Clear();
+        const bool floored = entry < EggValueOf(hen);
+        EXPECT_FLOAT_EQ(roast.GetValue(), std::max(entry, EggValueOf(hen)) * 2 * 3 * prestige);
+        EXPECT_EQ(game.Errors(), floored ? std::vector{ROAST_BELOW_ITS_EGG} : std::vector<std::string>{});
     }
-    EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
 TEST(PhysEgg, AnOrdinaryRoastSkipsTheBoostsThatWouldMakeRoastingANewHenPay) {

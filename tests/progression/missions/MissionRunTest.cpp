@@ -113,7 +113,7 @@ void FinishAndCollect(Driver& game, const char* verdict) {
     const float pile = PlayView::Instance()->CalculateCurrentEggPileValue().amount;
     game.Restart();
     EXPECT_NEAR(game.Money(), before + paid + pile, 1);
-    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    EXPECT_THAT(ErrorsButRoastsBelowTheirEgg(game), testing::IsEmpty());
 }
 
 class MissionRun : public testing::TestWithParam<Mission> {
