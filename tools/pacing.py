@@ -14,6 +14,9 @@ HOUR = 3600
 SITTING = HOUR  # The game is restarted after each, with no time away.
 ROOMS = ["Kitchen", "Laboratory", "Fine Barn", "Fine Kitchen", "Fine Lab", "Superior Barn"]
 LAST_MILESTONE = "Diamond Hen"
+# Logged whenever a mission's roast is worth less than its hen's egg and takes the egg's value instead. Early in a game
+# the cheaper hens' roasts do, so it is counted rather than taken for a fault.
+ROAST_BELOW_ITS_EGG = "ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen."
 AIMS = {
     "First star": (0, 10 * MINUTE),
     "Kitchen": (15 * MINUTE, 60 * MINUTE),
@@ -29,6 +32,7 @@ class Run:
     milestones: dict = field(default_factory=dict)
     samples: list = field(default_factory=list)
     faults: list = field(default_factory=list)
+    roastsBelowTheirEgg: int = 0
     state: dict = field(default_factory=dict)
 
 
@@ -46,7 +50,9 @@ def play(drive, seed, hours):
 
         for start in range(0, hours * HOUR, SITTING):
             sitting = ask(f"autoplay {SITTING}")
-            run.faults += [line["text"] for line in ask("log")["lines"] if line["level"] == "error"]
+            errors = [line["text"] for line in ask("log")["lines"] if line["level"] == "error"]
+            run.roastsBelowTheirEgg += errors.count(ROAST_BELOW_ITS_EGG)
+            run.faults += [error for error in errors if error != ROAST_BELOW_ITS_EGG]
             run.state = ask("state")["state"]
             for milestone in sitting.get("milestones", []):
                 run.milestones.setdefault(milestone["what"], start + milestone["at"])
@@ -145,6 +151,8 @@ def main():
     with ThreadPoolExecutor(len(options.seeds)) as pool:
         runs = list(pool.map(lambda seed: play(options.drive, seed, options.hours), options.seeds))
     print(table(runs))
+    for run in runs:
+        print(f"Seed {run.seed}: a mission's roast fell to its hen's egg {run.roastsBelowTheirEgg} times", file=sys.stderr)
     if options.json:
         with open(options.json, "w", encoding="utf-8") as file:
             json.dump([vars(run) for run in runs], file)
