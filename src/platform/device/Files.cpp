@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "platform/device/StartupError.h"
 
@@ -49,18 +50,28 @@ int RefusalOf(int file, std::size_t maxBytes) {
     return static_cast<std::uintmax_t>(status.st_size) > maxBytes ? EFBIG : 0;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
-    // Without blocking, so that opening a pipe does not wait for a writer.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
-    const int refusal = RefusalOf(file, maxBytes);
-    std::optional<std::string> bytes = refusal ? FailWith(refusal) : ReadAll(file, maxBytes);
+/// Closes the file and gives back what was read, with `errno` still saying why if nothing was.
+std::optional<std::string> CloseAfter(int file, std::optional<std::string> bytes) {
     const int error = bytes ? 0 : errno;
     close(file);
     errno = error;
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    return CloseAfter(file, ReadAll(file, std::numeric_limits<std::size_t>::max()));
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    // Without blocking, so that opening a pipe does not wait for a writer.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const int refusal = RefusalOf(file, maxBytes);
+    return CloseAfter(file, refusal ? FailWith(refusal) : ReadAll(file, maxBytes));
 }
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "henvale-XXXXXX") {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 
 namespace henvale {
 
-/// All bytes of a regular file (or of one that a link leads to) of at most `maxBytes`, or nothing; `errno` then says
-/// why: EISDIR for a folder, EINVAL for a pipe, a device or a socket, EFBIG for a file that is too long. Never waits
-/// for a writer, so a pipe in the file's place cannot hold the caller up.
-std::optional<std::string> ReadFile(const std::string& path,
-                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+/// All bytes of a file, or nothing if it cannot be read; `errno` then says why.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// The same for a regular file (or one that a link leads to) of at most `maxBytes`; for anything else, `errno` is
+/// EISDIR for a folder, EINVAL for a pipe, a device or a socket and EFBIG for a longer file. It never waits for a
+/// writer, so a pipe in the file's place cannot hold the caller up.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 /// A new, empty folder that is deleted, with all that is in it, when this object dies.
 class TemporaryFolder {
