@@ -44,7 +44,8 @@ void RunInTurn(std::initializer_list<StartUpStep> steps) {
             if (*GameController::startUpFault == step.name) throw std::runtime_error("a fault injected by a test");
             step.run();
         } catch (const std::exception& failure) {
-            Log::Error("ERROR GameController: the start-up step {} failed: {}", step.name, failure.what());
+            // Worded as the engine words a hook that throws, so that the monkey stops at it.
+            Log::Error("Exception in the start-up step {} of GameController: {}", step.name, failure.what());
         }
     }
 }
@@ -154,7 +155,7 @@ void GameController::StartOverAfterAFailure() {
         gameState = InitNewGameState();
         StartNewGame();
     } catch (const std::exception& failure) {
-        Log::Error("ERROR GameController: a new game could not be set up either: {}", failure.what());
+        Log::Error("Exception while GameController set up a new game: {}", failure.what());
     }
     // Whatever failed, the views get a state; the repairs below give it its rooms.
     if (!gameState) gameState = std::make_shared<GameState>();

@@ -142,7 +142,7 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
                            }}};
         GameController::startUpFault = step;
         PassTheLoader(game);
-        EXPECT_THAT(game.Errors(), Contains(HasSubstr(fmt::format("start-up step {} failed", step))));
+        EXPECT_THAT(game.Errors(), Contains(HasSubstr(fmt::format("Exception in the start-up step {} of", step))));
         EXPECT_EQ(game.Money(), keepsTheFarm ? 500 : 25);
         if (keepsTheFarm) {
             ExpectAHenThatAnswers(game);
