@@ -65,7 +65,7 @@ void GameController::Awake() {
              PauseTimers(false);
          }},
         {"LoadAppSettings", [this] { appSettings = ConfigManager::LoadAppSettings(); }},
-        {"OnSessionStarted",
+        {"ObtainGameState",
          [this] {
              if (*controlState == ControlState::LOAD_PRESTIGE) {
                  OnPrestigeLoaded();

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
@@ -61,8 +61,7 @@ TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
          fs::file_type::directory},
         {"a file over the limit",
          [](const std::string& path) {
-             std::FILE* file = std::fopen(path.c_str(), "w");
-             std::fclose(file);
+             std::ofstream{path};
              fs::resize_file(path, DataFolder::MAX_READ_BYTES + 1);
          },
          fs::file_type::regular},
@@ -132,7 +131,7 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
         {"LoadAppSettings", true},
         {"ValidatePackIAPOffers", true},
         {"ReturnToGameChecks", true},
-        {"OnSessionStarted", false},
+        {"ObtainGameState", false},
     };
     for (const auto& [step, keepsTheFarm] : cases) {
         SCOPED_TRACE(step);
