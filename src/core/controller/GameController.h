@@ -64,6 +64,8 @@ public:
     /// This run of the app began a brand-new game.
     static inline ClassWide<bool> firstPlaySession;
     static inline ClassWide<bool> firstPlaySessionToday;
+    /// For tests: the step of the start-up with this name throws, in this run of the app.
+    static inline ClassWide<std::string> startUpFault;
 
     // The scene sets these.
     std::string gameStateFileName = SAVE_FILE_NAME;
@@ -253,6 +255,10 @@ private:
     void OnSessionStarted();
     std::shared_ptr<GameState> LoadGameState();
     std::shared_ptr<GameState> InitNewGameState();
+    /// After a start-up step that threw and left no state: a new game, or at least a state.
+    void StartOverAfterAFailure();
+    /// Keeps the save file, if there is one, as an unreadable one, so that no later save overwrites it.
+    void SetSaveAside();
     void StartNewGame();
     void ContinueGame();
     void SetupDailyQuests(bool loadedGame);

@@ -1,3 +1,7 @@
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
 #include "core/controller/Game.h"
 #include "core/records/Saturate.h"
 #include "core/save/ConfigManager.h"
@@ -6,6 +10,7 @@
 #include "farm/abilities/AbilityManager.h"
 #include "farm/eggs/PhysEggBehaviour.h"
 #include "farm/play/PlayView.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Log.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Application.h"
@@ -26,69 +31,141 @@ constexpr int AUTOSAVE_SECONDS = 15;
 /// A save with this much play time counts as having met the wheel.
 constexpr double MINUTES_UNTIL_WHEEL_IS_KNOWN = 15;
 
+struct StartUpStep {
+    std::string_view name;
+    std::function<void()> run;
+};
+
+/// Runs each step in turn. One that throws is logged and the next one runs, so that one failure can neither leave the
+/// views without a state nor skip the repairs that the others need.
+void RunInTurn(std::initializer_list<StartUpStep> steps) {
+    for (const StartUpStep& step : steps) {
+        try {
+            if (*GameController::startUpFault == step.name) throw std::runtime_error("a fault injected by a test");
+            step.run();
+        } catch (const std::exception& failure) {
+            // Worded as the engine words a hook that throws, so that the monkey stops at it.
+            Log::Error("Exception in the start-up step {} of GameController: {}", step.name, failure.what());
+        }
+    }
+}
+
 }  // namespace
 
 void GameController::Awake() {
     if (GameController* previous = InstanceOrNull()) previous->Object().DestroyImmediate();
     ClaimInstance();
     Log::Info("GameController created");
-    Application::SetKeepScreenAwake(true);
-    QuestManager::ClearRunningFlags();
-    TempMissionOverlay::ClearRunningFlags();
-    PauseTimers(false);
-    appSettings = ConfigManager::LoadAppSettings();
-
-    if (*controlState == ControlState::LOAD_PRESTIGE) {
-        OnPrestigeLoaded();
-    } else {
-        OnSessionStarted();
-    }
+    RunInTurn({
+        {"SetKeepScreenAwake", [] { Application::SetKeepScreenAwake(true); }},
+        {"ClearRunningFlags",
+         [] {
+             QuestManager::ClearRunningFlags();
+             TempMissionOverlay::ClearRunningFlags();
+             PauseTimers(false);
+         }},
+        {"LoadAppSettings", [this] { appSettings = ConfigManager::LoadAppSettings(); }},
+        {"ObtainGameState",
+         [this] {
+             if (*controlState == ControlState::LOAD_PRESTIGE) {
+                 OnPrestigeLoaded();
+             } else {
+                 OnSessionStarted();
+             }
+         }},
+    });
+    if (!gameState) StartOverAfterAFailure();
     _cooldownsCountedAt = gameState->lastPlayTime;
 
-    ValidatePackIAPOffers();
-    ValidateOldPlayerSpinwheelUnlockedData();
-    SetTargetFrameRate();
-    NewRoomsCheck();
-    if (std::exchange(gameState->forceRecreateRoomsOnce, false) || gameState->rooms.empty()) {
-        gameState->rooms = CreateHardCodedRooms();
-    }
-    PhysEggBehaviour::ResetEggCounts(Count(gameState->rooms));
-    if (const PurchaseManager* purchases = PurchaseManager::Instance()) {
-        gameState->ValidateIAPSaveData(*purchases->IAPDatabase, *itemDatabase);
-    } else {
-        Log::Error("PurchaseManager.instance is null");
-    }
-    gameState->CheckMissionData();
-    SetupUpgradeData();
-    SetupChickData();
-
-    StartTabCooldown();
-    Log::Info("Starting the autosave timer");
-    StartRoutine(GameStateSaveTimer(AUTOSAVE_SECONDS));
-    if (AudioController* audio = AudioController::Instance()) audio->SetDampenGameSounds(false);
-    CalculateOfflineWheelSpins();
-    CheckIsThisFirstSessionOfTheDay();
+    RunInTurn({
+        {"ValidatePackIAPOffers", [this] { ValidatePackIAPOffers(); }},
+        {"ValidateOldPlayerSpinwheelUnlockedData", [this] { ValidateOldPlayerSpinwheelUnlockedData(); }},
+        {"SetTargetFrameRate", [this] { SetTargetFrameRate(); }},
+        {"NewRoomsCheck", [this] { NewRoomsCheck(); }},
+        {"CreateHardCodedRooms",
+         [this] {
+             if (std::exchange(gameState->forceRecreateRoomsOnce, false) || gameState->rooms.empty()) {
+                 gameState->rooms = CreateHardCodedRooms();
+             }
+         }},
+        {"ResetEggCounts", [this] { PhysEggBehaviour::ResetEggCounts(Count(gameState->rooms)); }},
+        {"ValidateIAPSaveData",
+         [this] {
+             if (const PurchaseManager* purchases = PurchaseManager::Instance()) {
+                 gameState->ValidateIAPSaveData(*purchases->IAPDatabase, *itemDatabase);
+             } else {
+                 Log::Error("PurchaseManager.instance is null");
+             }
+         }},
+        {"CheckMissionData", [this] { gameState->CheckMissionData(); }},
+        {"SetupUpgradeData", [this] { SetupUpgradeData(); }},
+        {"SetupChickData", [this] { SetupChickData(); }},
+        {"StartTabCooldown", [this] { StartTabCooldown(); }},
+        {"GameStateSaveTimer",
+         [this] {
+             Log::Info("Starting the autosave timer");
+             StartRoutine(GameStateSaveTimer(AUTOSAVE_SECONDS));
+         }},
+        {"SetDampenGameSounds",
+         [] {
+             if (AudioController* audio = AudioController::Instance()) audio->SetDampenGameSounds(false);
+         }},
+        {"CalculateOfflineWheelSpins", [this] { CalculateOfflineWheelSpins(); }},
+        {"CheckIsThisFirstSessionOfTheDay", [this] { CheckIsThisFirstSessionOfTheDay(); }},
+    });
 }
 
 void GameController::Start() {
-    PlayView::Show();
-    if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
-        play->SetUpgradesViewVisible(false);
-    }
-    ReturnToGameChecks(/*wasGamePaused=*/false);
-    StartRoutine(WaitForEggPool());
-    if (!std::exchange(gameState->prestigeTotalStatisticValueSet, true)) {
-        gameState->statistics.lifeTimePrestigeMoneyEarned = gameState->prestigeMoneyAmount.amount;
-    }
-    CheckDailyGiftCooldownStatusOnStartup();
-    SetupDailyQuests(_continueGameHappened);
-    if (!gameState->reachedRoomManager) {
-        for (Room& room : gameState->rooms) room.roomManagerIndex = Room::NO_MANAGER;
-    }
-
+    RunInTurn({
+        {"PlayView",
+         [] {
+             PlayView::Show();
+             if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
+                 play->SetUpgradesViewVisible(false);
+             }
+         }},
+        {"ReturnToGameChecks", [this] { ReturnToGameChecks(/*wasGamePaused=*/false); }},
+        {"WaitForEggPool", [this] { StartRoutine(WaitForEggPool()); }},
+        {"lifeTimePrestigeMoneyEarned",
+         [this] {
+             if (!std::exchange(gameState->prestigeTotalStatisticValueSet, true)) {
+                 gameState->statistics.lifeTimePrestigeMoneyEarned = gameState->prestigeMoneyAmount.amount;
+             }
+         }},
+        {"CheckDailyGiftCooldownStatusOnStartup", [this] { CheckDailyGiftCooldownStatusOnStartup(); }},
+        {"SetupDailyQuests", [this] { SetupDailyQuests(_continueGameHappened); }},
+        {"roomManagerIndex",
+         [this] {
+             if (!gameState->reachedRoomManager) {
+                 for (Room& room : gameState->rooms) room.roomManagerIndex = Room::NO_MANAGER;
+             }
+         }},
+    });
     _startMethodIsComplete = true;
-    StartRoutine(ProcessUpdate());
-    StartRoutine(CheckInGameNotifications());
+    RunInTurn({
+        {"ProcessUpdate", [this] { StartRoutine(ProcessUpdate()); }},
+        {"CheckInGameNotifications", [this] { StartRoutine(CheckInGameNotifications()); }},
+    });
+}
+
+void GameController::StartOverAfterAFailure() {
+    // The save may be sound: it is kept, so that the new game's first save does not take its place.
+    SetSaveAside();
+    try {
+        gameState = InitNewGameState();
+        StartNewGame();
+    } catch (const std::exception& failure) {
+        Log::Error("Exception while GameController set up a new game: {}", failure.what());
+    }
+    // Whatever failed, the views get a state; the repairs below give it its rooms.
+    if (!gameState) gameState = std::make_shared<GameState>();
+}
+
+void GameController::SetSaveAside() {
+    if (!DataFolder::Exists(gameStateFileName)) return;
+    if (const std::optional<std::string> keptAs = DataFolder::MoveAside(gameStateFileName)) {
+        Log::Error("ERROR GameController: the save file could not be used. It has been kept as {}", *keptAs);
+    }
 }
 
 void GameController::OnSessionStarted() {
@@ -125,6 +202,7 @@ std::shared_ptr<GameState> GameController::LoadGameState() {
     } catch (const std::exception& failure) {
         Log::Error("ERROR in GameController.LoadGameState: Couldn't deserialize savefile. Stacktrace: {}",
                    failure.what());
+        SetSaveAside();
         return nullptr;
     }
 }

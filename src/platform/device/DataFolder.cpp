@@ -103,8 +103,13 @@ std::int64_t DataFolder::SizeOf(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
-    std::optional<std::string> bytes = ReadFile(PathOf(name));
-    if (!bytes && errno != ENOENT) Failed("read", name);
+    std::optional<std::string> bytes = ReadRegularFile(PathOf(name), MAX_READ_BYTES);
+    if (bytes || errno == ENOENT) return bytes;
+    if (errno == EINVAL) {
+        Log::Error("DataFolder: cannot read {}: it is not a regular file", PathOf(name));
+    } else {
+        Failed("read", name);
+    }
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,11 +20,15 @@ enum class WriteFault {
 /// thrown. The static calls work on the running Device's folder.
 class DataFolder {
 public:
+    /// Longer files are not read. That is far above any real one: the save of a long game is some 33 kB.
+    static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
     /// In bytes; zero for a missing file.
     static std::int64_t SizeOf(std::string_view name);
-    /// Nothing if the file is missing (which is not logged) or unreadable.
+    /// Nothing if the file is missing (which is not logged) or unreadable. Only a regular file of at most
+    /// MAX_READ_BYTES is read; a folder, a pipe, a device or a longer file in its place counts as unreadable.
     static std::optional<std::string> Read(std::string_view name);
     /// Replaces the file atomically: whatever happens, it holds either all of the old bytes or all of the new.
     static bool Write(std::string_view name, std::string_view bytes);

@@ -9,12 +9,18 @@ namespace {
 
 constexpr std::string_view FILE_NAME = "preferences.json";
 
+/// A file that cannot be read is kept aside, as the save is, so that the next change can be written in its place.
 Json ReadValues() {
     const std::optional<std::string> text = DataFolder::Read(FILE_NAME);
-    if (!text) return Json::Object();
-    std::optional<Json> values = Json::Parse(*text);
+    if (!text && !DataFolder::Exists(FILE_NAME)) return Json::Object();
+    std::optional<Json> values = text ? Json::Parse(*text) : std::nullopt;
     if (values && values->IsObject()) return std::move(*values);
-    Log::Warning("Preferences: {} is damaged; using the defaults", DataFolder::PathOf(FILE_NAME));
+    if (const std::optional<std::string> keptAs = DataFolder::MoveAside(FILE_NAME)) {
+        Log::Warning("Preferences: {} is damaged; it has been kept as {}, and the defaults apply",
+                     DataFolder::PathOf(FILE_NAME), *keptAs);
+    } else {
+        Log::Warning("Preferences: {} is damaged; using the defaults", DataFolder::PathOf(FILE_NAME));
+    }
     return Json::Object();
 }
 

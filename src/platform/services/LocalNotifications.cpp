@@ -43,7 +43,15 @@ ScheduledNotification FromJson(const Json& json) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(Host& host) : _host(host) {
-    const std::optional<Json> stored = Json::Parse(DataFolder::Read(FILE_NAME).value_or("[]"));
+    const std::optional<std::string> text = DataFolder::Read(FILE_NAME);
+    if (!text && DataFolder::Exists(FILE_NAME)) {
+        // Kept, as the save is; a folder in its place would also refuse every later schedule.
+        const std::optional<std::string> keptAs = DataFolder::MoveAside(FILE_NAME);
+        Log::Warning("Notifications: {} is unreadable; its reminders are lost{}", DataFolder::PathOf(FILE_NAME),
+                     keptAs ? ", and it has been kept as " + *keptAs : "");
+        return;
+    }
+    const std::optional<Json> stored = Json::Parse(text.value_or("[]"));
     if (!stored) {
         Log::Warning("Notifications: {} is damaged; its reminders are lost", DataFolder::PathOf(FILE_NAME));
         return;

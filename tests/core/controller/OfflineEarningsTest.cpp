@@ -104,7 +104,9 @@ void InTheBackground(Driver& game, Driver::Duration away) {
 void Closed(Driver& game, Driver::Duration away) {
     game.Restart(away);
 }
-void Killed(Driver& game, Driver::Duration away) {
+/// Dies in the background, as a phone ends an app, right after the save that going there makes.
+void KilledInTheBackground(Driver& game, Driver::Duration away) {
+    game.GetEngine().EnterBackground();
     game.Kill(away);
 }
 
@@ -117,7 +119,7 @@ TEST_F(TimeAway, LeavingAgainRightAfterAPayoutLosesNothingOfTheNextAbsence) {
         {"background twice", InTheBackground, InTheBackground},
         {"background, then closed", InTheBackground, Closed},
         {"closed twice", Closed, Closed},
-        {"closed, then killed", Closed, Killed},
+        {"closed, then killed in the background", Closed, KilledInTheBackground},
     };
     for (const auto& [name, first, second] : cases) {
         SCOPED_TRACE(name);
@@ -145,6 +147,30 @@ TEST_F(TimeAway, AReturnWithinSixSecondsOfAPayoutIsRefusedAndStartsTheCountAgain
     game.Restart(10min);
     EXPECT_EQ(game.device.log.Count("to prevent cheating"), 2);
     EXPECT_NEAR(Offered(), Laid(600), 1);
+}
+
+TEST_F(TimeAway, AKillRightAfterAnAutosaveInTheGuardHoldsItOnlyForItsSixSeconds) {
+    const auto killRightAfterAnAutosaveInTheGuard = [&](Driver::Duration away) {
+        // A return just before an autosave, so that the save falls in the guard's first second.
+        const int saves = game.device.log.Count("doing timed save");
+        game.WaitUntil([&] { return game.device.log.Count("doing timed save") > saves; }, 16s, "an autosave");
+        game.Wait(14.8s);
+        game.Background(1min);
+        game.Wait(0.5s);
+        ASSERT_EQ(game.device.log.Count("doing timed save"), saves + 2);
+        ASSERT_GT(game.State().cheatPrevention.offlineEarningsCooldownLeft, 5);
+        game.Kill(away);
+    };
+
+    killRightAfterAnAutosaveInTheGuard(5s);
+    EXPECT_TRUE(game.Logged("to prevent cheating"));
+    EXPECT_EQ(Offered(), 0);
+    EXPECT_EQ(game.State().cheatPrevention.offlineEarningsCooldownLeft, 6);
+
+    game.Wait(7s);
+    killRightAfterAnAutosaveInTheGuard(10min);
+    EXPECT_EQ(game.device.log.Count("to prevent cheating"), 1);
+    EXPECT_NEAR(Offered(), Laid(600), Laid(1));
 }
 
 TEST_F(TimeAway, UncollectedEarningsSurviveAnotherAbsenceAndQuitting) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "platform/device/AssetFolder.h"
@@ -46,6 +51,37 @@ TEST(DataFolder, MovingAsideNeverOverwrites) {
     EXPECT_TRUE(device.log.Lines().empty());
 }
 
+TEST(DataFolder, ReadsOnlyARegularFileOfAtMostItsLimit) {
+    namespace fs = std::filesystem;
+    const auto sized = [](std::size_t size) {
+        return [size](const std::string& path) {
+            ASSERT_TRUE(DataFolder::Write("file", ""));
+            fs::resize_file(path, size);  // Sparse, so it costs no room on the disk.
+        };
+    };
+    const struct {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+        std::optional<std::size_t> readSize;
+    } cases[] = {
+        {"a link to a file", [](const std::string& path) { fs::create_symlink(DataFolder::PathOf("other"), path); }, 4},
+        {"a file at the limit", sized(DataFolder::MAX_READ_BYTES), DataFolder::MAX_READ_BYTES},
+        {"a file over the limit", sized(DataFolder::MAX_READ_BYTES + 1), std::nullopt},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, std::nullopt},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, std::nullopt},
+    };
+    for (const auto& [kind, make, readSize] : cases) {
+        SCOPED_TRACE(kind);
+        SimulatedDevice device;
+        DataFolder::Write("other", "kept");
+        make(DataFolder::PathOf("file"));
+        const std::optional<std::string> bytes = DataFolder::Read("file");
+        EXPECT_EQ(bytes ? std::optional(bytes->size()) : std::nullopt, readSize);
+        EXPECT_EQ(device.log.Errors().size(), readSize ? 0u : 1u);
+    }
+}
+
 TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
     SimulatedDevice device;
     const auto open = [](const std::string& path) { return [path] { DataFolder folder(path, false); }; };
@@ -74,6 +110,7 @@ TEST(Preferences, OutlastARunAFailedWriteAndDamage) {
     device.Relaunch();
     EXPECT_EQ(Preferences::GetString("music", "on"), "on");
     EXPECT_EQ(device.log.Warnings().size(), 1u);
+    EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), "{\"mus");
 }
 
 TEST(LogOnce, SpeaksOnceInEachRun) {

@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/save/SavedFields.h"
+#include "drive/Driver.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Json.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Notifications.h"
+#include "support/Farm.h"
+
+namespace henvale {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Farm FARM = Farm().WithHen(0).WithMoney(500);
+
+/// The farm plays: its hen answers a tap.
+void ExpectAHenThatAnswers(Driver& game) {
+    EXPECT_THAT(game.Views(), ElementsAre("PlayView"));
+    const int taps = game.State().statistics.lifetimeTaps;
+    game.Tap("Nest0");
+    EXPECT_EQ(game.State().statistics.lifetimeTaps, taps + 1);
+}
+
+/// Plays frames until the game scene has started, for a driver that does not pass the loader by itself.
+void PassTheLoader(Driver& game) {
+    game.WaitUntil([] { return GameController::InstanceOrNull() != nullptr; }, 30, "the game scene");
+    game.Frames();
+}
+
+/// The game saves, and the next launch loads that save.
+void ExpectASaveThatLoads(Driver& game, bool passesLoader = true) {
+    game.State().startTutorialComplete = true;
+    game.State().softMoneyAmount.amount = 70;
+    game.Wait(16s);
+    game.Kill();
+    if (!passesLoader) PassTheLoader(game);
+    EXPECT_EQ(game.Money(), 70);
+}
+
+TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
+    const struct {
+        const char* kind;
+        void (*make)(const std::string& path);
+        fs::file_type type;
+    } kinds[] = {
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         fs::file_type::symlink},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); },
+         fs::file_type::directory},
+        {"a file over the limit",
+         [](const std::string& path) {
+             std::ofstream{path};
+             fs::resize_file(path, DataFolder::MAX_READ_BYTES + 1);
+         },
+         fs::file_type::regular},
+    };
+    const struct {
+        const char* name;
+        /// Plays the launch that has met the strange file, and shows that the file can be written and read again.
+        void (*check)(Driver& game);
+    } files[] = {
+        {GameController::SAVE_FILE_NAME,
+         [](Driver& game) {
+             EXPECT_EQ(game.Money(), 25);
+             ExpectASaveThatLoads(game);
+         }},
+        {"preferences.json",
+         [](Driver& game) {
+             ExpectAHenThatAnswers(game);
+             game.Controller().appSettings.targetFrameRate = AppSettings::LOWER_FRAME_RATE;
+             game.Restart();
+             EXPECT_EQ(Application::TargetFrameRate(), AppSettings::LOWER_FRAME_RATE);
+         }},
+        {"notifications.json",
+         [](Driver& game) {
+             ExpectAHenThatAnswers(game);
+             Notifications::Get().Schedule({.id = 1, .title = "Come back"}, TimeSpan::FromHours(1));
+             game.Kill();
+             EXPECT_TRUE(Notifications::Get().Find(1));
+         }},
+    };
+    for (const auto& [name, check] : files) {
+        for (const auto& [kind, make, type] : kinds) {
+            SCOPED_TRACE(fmt::format("{} in place of {}", kind, name));
+            Driver game{FARM};
+            const std::string path = DataFolder::PathOf(name);
+            fs::remove_all(path);
+            make(path);
+            game.Kill();  // Dies without a save, so that the next launch meets it.
+            EXPECT_EQ(fs::symlink_status(path + ".unreadable").type(), type);
+            check(game);
+            EXPECT_TRUE(fs::is_regular_file(path));
+            EXPECT_FALSE(fs::exists(path + ".unreadable-2"));
+        }
+    }
+}
+
+TEST(StartUp, DamagedSettingsAreKeptAsideAndTheDefaultsWrittenInTheirPlace) {
+    const std::string damaged = R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":30)";
+    Driver game{FARM, {.prepare = [&] { DataFolder::Write("preferences.json", damaged); }}};
+    EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), damaged);
+    EXPECT_EQ(Application::TargetFrameRate(), AppSettings::DEFAULT_FRAME_RATE);
+
+    game.Wait(16s);
+    const Json written = Json::Parse(DataFolder::Read("preferences.json").value_or("")).value_or(Json());
+    EXPECT_EQ(written["AppSettings"].AsString(), ToSavedJson(AppSettings{}));
+
+    game.Controller().appSettings.isMusicOn = false;
+    game.Restart();
+    EXPECT_FALSE(game.Controller().appSettings.isMusicOn);
+    EXPECT_FALSE(DataFolder::Exists("preferences.json.unreadable-2"));
+}
+
+TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
+    const struct {
+        const char* step;
+        bool keepsTheFarm;
+    } cases[] = {
+        {"LoadAppSettings", true},
+        {"ValidatePackIAPOffers", true},
+        {"ReturnToGameChecks", true},
+        {"ObtainGameState", false},
+    };
+    for (const auto& [step, keepsTheFarm] : cases) {
+        SCOPED_TRACE(step);
+        std::string saved;
+        Driver game{FARM, {.passLoader = false, .prepare = [&] {
+                               saved = DataFolder::Read(GameController::SAVE_FILE_NAME).value_or("");
+                           }}};
+        GameController::startUpFault = step;
+        PassTheLoader(game);
+        EXPECT_THAT(game.Errors(), Contains(HasSubstr(fmt::format("Exception in the start-up step {} of", step))));
+        EXPECT_EQ(game.Money(), keepsTheFarm ? 500 : 25);
+        if (keepsTheFarm) {
+            ExpectAHenThatAnswers(game);
+        } else {
+            // The save may be sound, so the new game's saves do not take its place.
+            EXPECT_TRUE(DataFolder::Read("henvale.pipwick.unreadable") == saved) << "the old save is kept";
+        }
+        ExpectASaveThatLoads(game, /*passesLoader=*/false);
+    }
+}
+
+}  // namespace
+}  // namespace henvale
