@@ -2,8 +2,20 @@
 
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "ui/views/ViewManager.h"
 
 namespace henvale {
+
+namespace {
+
+/// A dialog is open over the play screen.
+bool IsCovered() {
+    const ViewManager* views = ViewManager::Instance();
+    return views && views->CurrentViewCount() > 1;
+}
+
+}  // namespace
 
 void Notice::Awake() {
     ClaimInstance();
@@ -14,8 +26,7 @@ void Notice::Pass(std::string_view text) {
     Notice* notice = Instance();
     if (!notice) return;
     notice->_passing = text;
-    notice->_passingFor.Restart(PASSING_SECONDS);
-    notice->SetUpdating(true);
+    notice->_passingLeft = PASSING_SECONDS;
     notice->Refresh();
 }
 
@@ -38,21 +49,24 @@ std::string_view Notice::Shown() const {
 }
 
 void Notice::Update() {
-    if (_passingFor.IsRunning()) return;
-    _passing.clear();
-    SetUpdating(false);
+    if (!_passing.empty() && panel && panel->IsActive()) {
+        _passingLeft -= Time::Delta();
+        if (_passingLeft <= 0) _passing.clear();
+    }
     Refresh();
 }
 
 void Notice::Refresh() {
-    const std::string_view shown = Shown();
-    const bool changed = label && label->GetText() != shown;
-    if (changed) label->SetText(shown);
+    const std::string_view words = Shown();
+    const bool show = !words.empty() && !IsCovered();
+    const bool changed = !words.empty() && label && label->GetText() != words;
+    if (changed) label->SetText(words);
     // New words pop in afresh; the same words stay put.
-    if (panel && (changed || panel->IsActive() == shown.empty())) {
+    if (panel && ((changed && show) || panel->IsActive() != show)) {
         panel->SetActive(false);
-        panel->SetActive(!shown.empty());
+        panel->SetActive(show);
     }
+    SetUpdating(!words.empty());
 }
 
 }  // namespace henvale

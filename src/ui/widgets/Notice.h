@@ -5,18 +5,19 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
-#include "platform/scene/Time.h"
 
 namespace henvale {
 
 class Text;
 
-/// A few words to the player at the top of the screen, over the farm and its dialogs, that leave the game playable
-/// beneath them. A passing word goes by itself after a while. A standing one stays until it is taken back, and shows
-/// again once a passing word has gone. Without a notice in the scene, the calls do nothing.
+/// A few words to the player at the top of the play screen, over the farm and the lessons, that leave the game
+/// playable beneath them. It steps aside while a dialog is open, so that it never hides the dialog's title. A passing
+/// word goes after it has been in sight for a while. A standing one stays until it is taken back, and shows again
+/// once a passing word has gone. Without a notice in the scene, the calls do nothing.
 class Notice final : public Component, public SingleInstance<Notice> {
 public:
-    static constexpr double PASSING_SECONDS = 8;
+    /// In sight.
+    static constexpr float PASSING_SECONDS = 8;
 
     /// Shown and hidden whole.
     Handle<SceneObject> panel;
@@ -36,7 +37,7 @@ private:
     void Refresh();
 
     std::string _passing;
-    Cooldown _passingFor;
+    float _passingLeft = 0;
     std::string _standing;
 };
 

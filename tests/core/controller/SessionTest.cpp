@@ -125,6 +125,13 @@ TEST(Session, AFailingSaveIsShownUntilASaveWorksAgain) {
     EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
     game.Wait(30s);
     EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    // It never hides a dialog's title.
+    game.Tap("ShopButton");
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    game.Back();
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
 
     DataFolder::InjectFault(WriteFault::NONE);
     game.Wait(15s);
