@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kills the real game while it saves and lets it run out of room, and checks that the last good save loads each time.
-# It needs no display. The full disk is a small tmpfs in a mount namespace of its own.
+# Kills the real game while it saves, damages its saves and lets it run out of room, and checks that the last good save
+# loads each time. It needs no display. The full disk is a small tmpfs in a mount namespace of its own.
 # Usage: scripts/check-saves.sh BUILD_FOLDER [KILLS]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -12,6 +12,7 @@ programs="$2" kills="$3"
 scratch="$(mktemp -d)"
 data="$scratch/data"
 save="$data/henvale.pipwick"
+copy="$save.good"
 game=
 trap '[[ -z "$game" ]] || kill -KILL "$game" 2>/dev/null; umount --quiet --lazy "$data" || true; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
@@ -70,31 +71,65 @@ expect_no_room() {
 
 plant_save
 
-# Quitting saves, and the kill follows as soon as the new file appears.
+# Quitting saves, and the kill follows as soon as the new file appears: the save itself in even rounds, its last good
+# copy in odd ones.
 caught=0
 for ((round = 0; round < kills; ++round)); do
+    draft="$save.tmp"
+    ((round % 2 == 0)) || draft="$copy.tmp"
     launch
-    rm -f "$save.tmp"
+    rm -f "$draft"
     kill -TERM "$game"
-    until [[ -e "$save.tmp" ]] || ! kill -0 "$game" 2>/dev/null; do :; done
+    until [[ -e "$draft" ]] || ! kill -0 "$game" 2>/dev/null; do :; done
     kill -KILL "$game" 2>/dev/null || true
     await_end
-    [[ ! -e "$save.tmp" ]] || ((++caught))
+    [[ ! -e "$draft" ]] || ((++caught))
     expect_farm "in kill $round"
 done
-echo "check-saves: $kills kills, $caught of them in the middle of a save"
+echo "check-saves: $kills kills, $caught of them in the middle of a write"
 
-# Writing past a file-size limit kills the process, at exactly that byte of the save.
+# Writing past a file-size limit kills the process, at exactly that byte of the save, or of its copy, which is the
+# save followed by a digest of 32 bytes.
 size="$(stat -c %s "$save")"
-for limit in 16 $((size / 4)) $((size / 2)) $((size * 3 / 4)); do
+for limit in 16 $((size / 4)) $((size / 2)) $((size * 3 / 4)) $((size + 24)); do
     launch
     prlimit --pid "$game" --fsize="$limit"
     kill -TERM "$game"
     await_end
-    [[ "$(stat -c %s "$save.tmp")" == "$limit" ]] || fail "the game did not die at byte $limit of a save"
+    draft="$save.tmp"
+    ((limit < size)) || draft="$copy.tmp"
+    [[ "$(stat -c %s "$draft" 2>/dev/null)" == "$limit" ]] || fail "the game did not die at byte $limit of $draft"
     expect_farm "at byte $limit"
+    rm -f "$save.tmp" "$copy.tmp"
 done
-echo "check-saves: 4 deaths at a chosen byte of a save"
+echo "check-saves: 5 deaths at a chosen byte of a save"
+
+# One flipped byte, or a cut, costs nothing beyond the last good save.
+size="$(stat -c %s "$save")"
+for damage in flip cut; do
+    cp "$save" "$scratch/whole"
+    if [[ "$damage" == flip ]]; then
+        byte="$(od -An -tu1 -j $((size / 2)) -N1 "$save" | tr -d ' ')"
+        printf "\\x$(printf %02x $((byte ^ 1)))" | dd of="$save" bs=1 seek=$((size / 2)) conv=notrunc status=none
+    else
+        truncate -s $((size / 3)) "$save"
+    fi
+    expect_farm "with a save that was damaged by a $damage"
+    cp "$scratch/whole" "$save"
+done
+echo "check-saves: a flipped byte and a cut save were restored from the last good copy"
+
+# Something in the way of the draft, such as a folder, does not stop the game from saving.
+rm -rf "$save.tmp" "$save.tmp.in-the-way"
+mkdir -p "$save.tmp/inside"
+launch
+kill -TERM "$game"
+await_end
+await_log "saved GameState"
+[[ -d "$save.tmp.in-the-way/inside" ]] || fail "the folder in the way of the save was not kept"
+rm -rf "$save.tmp.in-the-way"
+expect_farm "after a folder was in the way"
+echo "check-saves: a folder in the way of the save was moved aside"
 
 mount -t tmpfs -o size=256k tmpfs "$data"
 plant_save
@@ -114,4 +149,13 @@ kill -TERM "$game"
 await_log "saved GameState"
 await_end
 expect_farm "once there was room again"
-echo "check-saves: 3 runs on a full disk; all is well"
+
+# A journal that took the last of the room, as one could before it kept room for the save, gives way to it.
+cat /dev/zero >>"$data/analytics.old.jsonl" 2>/dev/null || true
+launch
+kill -TERM "$game"
+await_end
+await_log "saved GameState"
+[[ ! -e "$data/analytics.old.jsonl" ]] || fail "the journal did not give way to the save"
+expect_farm "after the journal had filled the disk"
+echo "check-saves: 4 runs on a full disk; all is well"

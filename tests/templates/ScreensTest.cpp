@@ -15,6 +15,7 @@
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
+#include "platform/device/DataFolder.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
@@ -192,6 +193,34 @@ void SkipAVideo(Driver& game) {
     game.Wait(0.9);
 }
 
+/// After an autosave, damages the save, and its last good copy as well when `both`, and launches again. What that
+/// logs is expected.
+Step DamageTheSave(bool both) {
+    return [both](Driver& game) {
+        game.Wait(16);
+        game.Kill(0, [both] {
+            const std::string save = GameController::SAVE_FILE_NAME;
+            for (const std::string& name : {save, save + ".good"}) {
+                if (name != save && !both) continue;
+                std::string bytes = DataFolder::Read(name).value();
+                bytes[bytes.size() / 2] ^= 1;
+                DataFolder::Write(name, bytes);
+            }
+        });
+        game.Wait(1);
+        game.device.log.Clear();
+        // The notice waits for the farm to be in sight.
+        for (int dialog = 0; dialog < 3 && game.Find("CollectButton"); ++dialog) TapAndSettle(game, "CollectButton");
+        game.Wait(1);
+    };
+}
+
+void FailToSave(Driver& game) {
+    DataFolder::InjectFault(WriteFault::CANNOT_CREATE);
+    game.Wait(16);
+    game.device.log.Clear();
+}
+
 struct Route {
     const char* name;
     /// What must be in sight at the end.
@@ -286,6 +315,9 @@ const Route ROUTES[] = {
     {"GoalNewEgg", "SellAllButton", {Wait(2)}, StillLearning},
     {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
     {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
+    {"SaveRestored", "NoticeText", {DamageTheSave(false)}},
+    {"FarmLost", "NoticeText", {DamageTheSave(true)}},
+    {"CannotSave", "NoticeText", {FailToSave}},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "progression/rewards/CollectRewardDialog.h"
 #include "progression/tasks/TaskManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/widgets/Notice.h"
 
 namespace henvale {
 
@@ -95,7 +96,12 @@ void GameController::SaveGameState() {
         gameState->lastPauseTime = DateTime::UtcNow();
     }
     std::optional<GameState> settled = StateWithOpenRewardsPaid();
-    GameStateSerializer::SerializeGameState(settled ? *settled : *gameState, gameStateFileName);
+    saveFailing = !GameStateSerializer::SerializeGameState(settled ? *settled : *gameState, gameStateFileName);
+    if (*saveFailing) {
+        Notice::Stand(CANNOT_SAVE_NOTICE);
+    } else {
+        Notice::Withdraw(CANNOT_SAVE_NOTICE);
+    }
     if (AdBoostTimeLeft() < TimeSpan::FromMinutes(1) && CancelAdBoostNotification()) {
         Log::Info("Cancelled ad boost notification due to < 1 minute left...");
     }

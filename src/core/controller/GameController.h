@@ -10,6 +10,7 @@
 #include "core/economy/GameEconomy.h"
 #include "core/records/AppSettings.h"
 #include "core/records/DeveloperSettings.h"
+#include "core/save/GameStateSerializer.h"
 #include "core/store/IAPProductData.h"
 #include "platform/device/DateTime.h"
 #include "platform/graphics/Sprite.h"
@@ -39,6 +40,10 @@ public:
     enum class ControlState { START_SESSION, LOAD_PRESTIGE };
 
     static constexpr const char* SAVE_FILE_NAME = "henvale.pipwick";
+    /// What the player is told when the save is in trouble.
+    static constexpr std::string_view RESTORED_NOTICE = "Your farm was restored from its last good save.";
+    static constexpr std::string_view LOST_NOTICE = "Your old farm could not be read. It has been kept aside.";
+    static constexpr std::string_view CANNOT_SAVE_NOTICE = "Your farm could not be saved. Is the disk full?";
     static constexpr float UI_COOLDOWN_TIME_IN_SECONDS = 0.15f;
     static constexpr bool LABORATORY_ALLOWED = true;
     static constexpr int NOTIFICATION_ID_AD_BOOST = 9999;
@@ -66,6 +71,8 @@ public:
     static inline ClassWide<bool> firstPlaySessionToday;
     /// For tests: the step of the start-up with this name throws, in this run of the app.
     static inline ClassWide<std::string> startUpFault;
+    /// The last save of this run failed.
+    static inline ClassWide<bool> saveFailing;
 
     // The scene sets these.
     std::string gameStateFileName = SAVE_FILE_NAME;
@@ -358,6 +365,8 @@ private:
     float calculatedStressBoost = 1;
     float calculatedEnergyBoost = 1;
 
+    /// Where this scene's state came from, when it was read from the disk.
+    SaveSource _loadedFrom = SaveSource::NONE;
     bool _continueGameHappened = false;
     bool _startMethodIsComplete = false;
     bool _processUpdateRunning = false;

@@ -22,6 +22,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/hud/BottomMenu.h"
+#include "ui/widgets/Notice.h"
 
 namespace henvale {
 
@@ -118,8 +119,11 @@ void GameController::Awake() {
 void GameController::Start() {
     RunInTurn({
         {"PlayView",
-         [] {
+         [this] {
              PlayView::Show();
+             if (_loadedFrom == SaveSource::LAST_GOOD) Notice::Pass(RESTORED_NOTICE);
+             if (_loadedFrom == SaveSource::LOST) Notice::Pass(LOST_NOTICE);
+             if (*saveFailing) Notice::Stand(CANNOT_SAVE_NOTICE);
              if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
                  play->SetUpgradesViewVisible(false);
              }
@@ -198,7 +202,9 @@ std::shared_ptr<GameState> GameController::LoadGameState() {
     stateLoadTime = DateTime::Now();
     gameState.reset();
     try {
-        return GameStateSerializer::DeserializeGameState(gameStateFileName);
+        LoadedGame loaded = GameStateSerializer::LoadGame(gameStateFileName);
+        _loadedFrom = loaded.source;
+        return std::move(loaded.state);
     } catch (const std::exception& failure) {
         Log::Error("ERROR in GameController.LoadGameState: Couldn't deserialize savefile. Stacktrace: {}",
                    failure.what());

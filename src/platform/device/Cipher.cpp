@@ -44,4 +44,12 @@ std::optional<std::string> Cipher::DecryptStringFromBytes(std::string_view encip
     return Run(DECRYPT, enciphered, key, iv);
 }
 
+std::string Cipher::Digest(std::string_view bytes) {
+    std::string digest(DIGEST_SIZE, '\0');
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()), &size, EVP_sha256(),
+               nullptr);
+    return digest;
+}
+
 }  // namespace henvale

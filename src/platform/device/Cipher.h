@@ -15,4 +15,8 @@ std::optional<std::string> EncryptStringToBytes(std::string_view plain, std::str
 std::optional<std::string> DecryptStringFromBytes(std::string_view enciphered, std::string_view key,
                                                   std::string_view iv);
 
+inline constexpr std::size_t DIGEST_SIZE = 32;
+/// The SHA-256 of the bytes, as 32 raw bytes. It tells a damaged copy from a whole one, which the cipher cannot.
+std::string Digest(std::string_view bytes);
+
 }  // namespace henvale::Cipher

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,13 +55,45 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flush) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, FILE_MODE);
-    if (file < 0) return false;
+bool WriteAndClose(int file, std::string_view bytes, bool flush) {
     if (WriteAll(file, bytes) && (!flush || fsync(file) == 0)) return close(file) == 0;
     const int error = errno;
     close(file);
     return FailWith(error);
+}
+
+bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flush) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, FILE_MODE);
+    return file >= 0 && WriteAndClose(file, bytes, flush);
+}
+
+/// "<path>.<suffix>", or "<path>.<suffix>-2" and so on, whichever is not taken.
+std::string FreeNameBeside(std::string_view path, std::string_view suffix) {
+    std::string name = fmt::format("{}.{}", path, suffix);
+    for (int number = 2; access(name.c_str(), F_OK) == 0; ++number) {
+        name = fmt::format("{}.{}-{}", path, suffix, number);
+    }
+    return name;
+}
+
+/// A new file at `path`, open for writing. A file left there by a run that died is deleted. Whatever else has the
+/// name, such as a folder, is moved aside whole, so that it can never stop the game from saving.
+int CreateNew(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Never opens what is already there, which may be a link, a pipe or a folder.
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
+        if (file >= 0 || errno != EEXIST) return file;
+        if (unlink(path.c_str()) == 0) continue;
+        const std::string aside = FreeNameBeside(path, "in-the-way");
+        if (rename(path.c_str(), aside.c_str()) != 0) return -1;
+        Log::Warning("DataFolder: {} was in the way and has been moved to {}", path, aside);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool IsShortOfRoom(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 }  // namespace
@@ -114,11 +147,26 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-    return Folder().Replace(PathOf(name), bytes) || Failed("write", name);
+    DataFolder& folder = Folder();
+    const std::string path = PathOf(name);
+    bool written = folder.Replace(path, bytes);
+    for (std::size_t next = 0; !written && IsShortOfRoom(errno) && next < folder._expendable.size(); ++next) {
+        const std::string& spare = folder._expendable[next];
+        if (spare == name || !Exists(spare) || !Delete(spare)) {
+            errno = ENOSPC;
+            continue;
+        }
+        Log::Warning("DataFolder: {} has been deleted to make room for {}", spare, name);
+        written = folder.Replace(path, bytes);
+    }
+    folder._shortOfRoom = !written && IsShortOfRoom(errno);
+    return written || Failed("write", name);
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view bytes) {
-    return WriteTo(PathOf(name), O_APPEND, bytes, false) || Failed("append to", name);
+    const DataFolder& folder = Folder();
+    const bool fits = folder.Fits(bytes);
+    return (WriteTo(PathOf(name), O_APPEND, bytes, false) && (fits || FailWith(ENOSPC))) || Failed("append to", name);
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
@@ -130,22 +178,68 @@ bool DataFolder::Delete(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::string_view suffix) {
-    std::string newName = fmt::format("{}.{}", name, suffix);
-    for (int number = 2; Exists(newName); ++number) newName = fmt::format("{}.{}-{}", name, suffix, number);
+    std::string newName = std::filesystem::path(FreeNameBeside(PathOf(name), suffix)).filename().string();
     return Rename(name, newName) ? std::optional(newName) : std::nullopt;
+}
+
+std::int64_t DataFolder::FreeBytes() {
+    return Folder().Free();
+}
+
+void DataFolder::KeepFree(std::int64_t bytes) {
+    Folder()._keptFree = bytes;
+}
+
+bool DataFolder::CanSpare(std::int64_t bytes) {
+    const DataFolder& folder = Folder();
+    return !folder._shortOfRoom && folder.Free() - bytes >= folder._keptFree;
+}
+
+void DataFolder::MarkExpendable(std::string_view name) {
+    Folder()._expendable.emplace_back(name);
 }
 
 void DataFolder::InjectFault(WriteFault fault) {
     Folder()._fault = fault;
 }
 
+void DataFolder::InjectCapacity(std::optional<std::int64_t> bytes) {
+    Folder()._capacity = bytes;
+}
+
+std::int64_t DataFolder::Free() const {
+    if (!_capacity) {
+        struct statvfs disk {};
+        if (fstatvfs(_descriptor, &disk) != 0) return 0;
+        return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
+    }
+    std::int64_t used = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_path, error)) {
+        if (entry.is_regular_file(error)) used += static_cast<std::int64_t>(entry.file_size(error));
+    }
+    return std::max<std::int64_t>(0, *_capacity - used);
+}
+
+bool DataFolder::Fits(std::string_view& bytes) const {
+    if (!_capacity) return true;
+    const auto room = static_cast<std::size_t>(Free());
+    if (bytes.size() <= room) return true;
+    bytes = bytes.substr(0, room);
+    return false;
+}
+
 bool DataFolder::Replace(const std::string& path, std::string_view bytes) const {
     if (_fault == WriteFault::CANNOT_CREATE) return FailWith(EACCES);
     if (_fault == WriteFault::DISK_FULL) bytes = bytes.substr(0, bytes.size() / 2);
+    const bool fits = Fits(bytes);
 
     const std::string draft = path + ".tmp";
-    bool replaced = WriteTo(draft, O_TRUNC, bytes, _flushesToDisk);
+    const int file = CreateNew(draft);
+    if (file < 0) return false;
+    bool replaced = WriteAndClose(file, bytes, _flushesToDisk);
     if (_fault != WriteFault::NONE) replaced = FailWith(_fault == WriteFault::DISK_FULL ? ENOSPC : EIO);
+    if (replaced && !fits) replaced = FailWith(ENOSPC);
     if (!replaced || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());

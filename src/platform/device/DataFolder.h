@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace henvale {
 
@@ -30,7 +31,9 @@ public:
     /// Nothing if the file is missing (which is not logged) or unreadable. Only a regular file of at most
     /// MAX_READ_BYTES is read; a folder, a pipe, a device or a longer file in its place counts as unreadable.
     static std::optional<std::string> Read(std::string_view name);
-    /// Replaces the file atomically: whatever happens, it holds either all of the old bytes or all of the new.
+    /// Replaces the file atomically: whatever happens, it holds either all of the old bytes or all of the new. The new
+    /// bytes go to "<name>.tmp" first; anything else found there is deleted, or moved aside if it is a folder. When the
+    /// disk is full, the expendable files are deleted one by one until the write succeeds.
     static bool Write(std::string_view name, std::string_view bytes);
     /// Adds to the end of a file, with no such promise.
     static bool Append(std::string_view name, std::string_view bytes);
@@ -41,8 +44,21 @@ public:
     /// Keeps a file as "<name>.<suffix>", or "<name>.<suffix>-2" and so on if that is taken. Returns the new name.
     static std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix = "unreadable");
 
+    /// What may still be written to the folder's disk, in bytes.
+    static std::int64_t FreeBytes();
+    /// Asks the writers of files that can be spared to leave this much room on the disk, for the files that cannot.
+    static void KeepFree(std::int64_t bytes);
+    /// Whether `bytes` more can be written and still leave the room that is kept. Never from the time that a Write
+    /// fails for want of room until one works again.
+    static bool CanSpare(std::int64_t bytes);
+    /// Lets a Write that runs out of room delete this file, and then try again. The first marked goes first.
+    static void MarkExpendable(std::string_view name);
+
     /// Makes every later Write of this run fail in the given way.
     static void InjectFault(WriteFault fault);
+    /// Makes the folder a disk of this many bytes, which its files fill, for the rest of the run; nothing for the real
+    /// disk.
+    static void InjectCapacity(std::optional<std::int64_t> bytes);
 
     /// Creates the folder if need be and locks it. An empty path means the user's own folder for this app.
     /// Throws StartupError if it cannot be written, or if another copy of the app holds it.
@@ -53,11 +69,18 @@ public:
 
 private:
     bool Replace(const std::string& path, std::string_view bytes) const;
+    /// Cuts `bytes` to what fits on an injected disk; false if that is not all of them.
+    bool Fits(std::string_view& bytes) const;
+    std::int64_t Free() const;
 
     std::string _path;
     bool _flushesToDisk;
     int _descriptor = -1;  ///< The open folder, which carries the lock.
     WriteFault _fault = WriteFault::NONE;
+    std::optional<std::int64_t> _capacity;
+    std::int64_t _keptFree = 0;
+    bool _shortOfRoom = false;
+    std::vector<std::string> _expendable;
 };
 
 }  // namespace henvale

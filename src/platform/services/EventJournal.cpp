@@ -12,6 +12,11 @@ constexpr double MAX_BUFFER_SECONDS = 10;
 
 }  // namespace
 
+EventJournal::EventJournal(Host& host) : _host(host) {
+    DataFolder::MarkExpendable(OLDER_FILE_NAME);
+    DataFolder::MarkExpendable(FILE_NAME);
+}
+
 void EventJournal::Record(Json message) {
     message.Set("time", DateTime::UtcNow().ToString());
     _buffer.append(message.Dump()).append(1, '\n');
@@ -25,7 +30,8 @@ void EventJournal::Update(double seconds) {
 }
 
 void EventJournal::Flush() {
-    if (!_buffer.empty() && !_broken) {
+    // What the disk cannot spare is dropped: the farm matters more than its analytics.
+    if (!_buffer.empty() && !_broken && DataFolder::CanSpare(std::ssize(_buffer))) {
         const bool full = DataFolder::SizeOf(FILE_NAME) + std::ssize(_buffer) > MAX_FILE_BYTES;
         _broken = (full && !DataFolder::Rename(FILE_NAME, OLDER_FILE_NAME)) || !DataFolder::Append(FILE_NAME, _buffer);
     }

@@ -10,14 +10,15 @@ class Host;
 class Json;
 
 /// Keeps analytics messages in the data folder, one line of JSON each. A full file replaces the older one, so the
-/// two together stay within twice the bound.
+/// two together stay within twice the bound. It always gives way to the save: it writes nothing that would leave less
+/// room than the save needs, and a write that finds the disk full may delete both files.
 class EventJournal {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
     static constexpr std::string_view OLDER_FILE_NAME = "analytics.old.jsonl";
     static constexpr std::int64_t MAX_FILE_BYTES = std::int64_t{512} * 1024;
 
-    explicit EventJournal(Host& host) : _host(host) {}
+    explicit EventJournal(Host& host);
 
     /// Adds the time to `message`, which is written within a few seconds.
     void Record(Json message);

@@ -26,6 +26,7 @@ HudParts AddHud(SceneObject& screen) {
     AddTopContent(screen);
     AddTopMenu(screen);
     AddBottomMenu(screen);
+    AddNotice(screen);
     return {leftContent, AddTooltip(screen), AddFrameRateCounter(screen)};
 }
 

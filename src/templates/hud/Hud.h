@@ -6,6 +6,7 @@
 namespace henvale {
 
 class LeftContent;
+class Notice;
 class SceneObject;
 class TooltipBehaviour;
 
@@ -27,6 +28,8 @@ void AddBottomMenu(SceneObject& screen);
 LeftContent& AddLeftContent(SceneObject& screen);
 void AddRightContent(SceneObject& screen);
 TooltipBehaviour& AddTooltip(SceneObject& screen);
+/// The one notice of the play screen, hidden until it has something to say.
+Notice& AddNotice(SceneObject& screen);
 
 /// Moves its object by `away` while the flag "Show" is off, and with `fades` also fades it out.
 SharedAnimationGraph SlideGraph(Vec2 away, bool fades = false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/save/GameStateSerializer.h"
 #include "drive/Driver.h"
 #include "platform/device/DataFolder.h"
 #include "support/Farm.h"
@@ -128,11 +129,14 @@ TEST(Prestige, TheDeveloperResetStartsANewGameEvenAfterOne) {
     game.Wait(1s);
     EXPECT_EQ(game.State().statistics.lifetimePrestigeResetsUsed, 1);
 
+    game.Wait(16s);
     game.Controller().ResetProgress();
     game.Wait(1s);
     EXPECT_EQ(game.Money(Currency::PRESTIGE), 0);
     EXPECT_FALSE(game.State().startTutorialComplete);
     EXPECT_FALSE(DataFolder::Exists(GameController::SAVE_FILE_NAME));
+    // Or a kill before the next save would bring the old farm back.
+    EXPECT_FALSE(DataFolder::Exists(GameStateSerializer::LastGoodName(GameController::SAVE_FILE_NAME)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
+#include "ui/widgets/Notice.h"
 
 namespace henvale {
 namespace {
@@ -70,6 +71,71 @@ TEST(Session, DyingLosesOnlyWhatCameAfterTheLastGoodSave) {
         game.Kill();
         EXPECT_EQ(game.Money(Currency::HARD), 7);
     }
+}
+
+void Damage(const std::string& name, bool truncate) {
+    std::string bytes = DataFolder::Read(name).value();
+    if (truncate) {
+        bytes.resize(bytes.size() / 3);
+    } else {
+        bytes[bytes.size() / 2] ^= 0x01;
+    }
+    DataFolder::Write(name, bytes);
+}
+
+TEST(Session, ADamagedSaveCostsNoMoreThanThePlaySinceTheLastGoodOne) {
+    const std::string save = GameController::SAVE_FILE_NAME;
+    for (const bool truncate : {false, true}) {
+        Driver game{Farm()};
+        game.Controller().AddMoney({Currency::HARD, 7});
+        game.Wait(16s);
+        game.Controller().AddMoney({Currency::HARD, 100});
+        game.Kill(0, [&] { Damage(save, truncate); });
+        game.Wait(1s);
+        EXPECT_EQ(game.Money(Currency::HARD), 7);
+        EXPECT_TRUE(game.Sees(GameController::RESTORED_NOTICE));
+        EXPECT_TRUE(DataFolder::Exists(save + ".unreadable"));
+
+        game.Wait(Notice::PASSING_SECONDS);
+        EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
+        game.Kill();
+        EXPECT_EQ(game.Money(Currency::HARD), 7);
+    }
+}
+
+TEST(Session, WhenNeitherSaveReadsANewGameSaysThatTheOldFarmWasKept) {
+    const std::string save = GameController::SAVE_FILE_NAME;
+    Driver game{Farm().WithMoney(500)};
+    game.Wait(16s);
+    game.Kill(0, [&] {
+        Damage(save, false);
+        Damage(save + ".good", false);
+    });
+    game.Wait(1s);
+    EXPECT_EQ(game.Money(), 25);
+    EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
+    EXPECT_TRUE(DataFolder::Exists(save + ".unreadable"));
+    EXPECT_TRUE(DataFolder::Exists(save + ".good.unreadable"));
+}
+
+TEST(Session, AFailingSaveIsShownUntilASaveWorksAgain) {
+    Driver game{Farm()};
+    DataFolder::InjectFault(WriteFault::CANNOT_CREATE);
+    game.Wait(16s);
+    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    game.Wait(30s);
+    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    // It never hides a dialog's title.
+    game.Tap("ShopButton");
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    game.Back();
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+
+    DataFolder::InjectFault(WriteFault::NONE);
+    game.Wait(15s);
+    EXPECT_FALSE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
 }
 
 TEST(Session, ARewardOnShowSurvivesDyingInTheBackgroundAndIsPaidOnce) {

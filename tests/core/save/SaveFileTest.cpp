@@ -23,6 +23,7 @@ using testing::IsEmpty;
 class SaveFile : public testing::Test {
 protected:
     static constexpr const char* FILE_NAME = "farm.save";
+    static constexpr const char* LAST_GOOD = "farm.save.good";
 
     static bool Save(GameState state) { return GameStateSerializer::SerializeGameState(state, FILE_NAME); }
     static std::unique_ptr<GameState> Load() { return GameStateSerializer::DeserializeGameState(FILE_NAME); }
@@ -142,10 +143,61 @@ TEST_F(SaveFile, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
                                                            {GameStateSerializer::Encrypt("[1]"), ".unreadable-3"}};
     for (const auto& [bytes, suffix] : damaged) {
         DataFolder::Write(FILE_NAME, bytes);
+        DataFolder::Delete(LAST_GOOD);
         EXPECT_EQ(Load(), nullptr);
         Save({});
         EXPECT_EQ(DataFolder::Read(FILE_NAME + suffix), bytes);
     }
+}
+
+/// Flips one bit of the byte at `at`, counted from the end when negative.
+std::string Flipped(std::string bytes, std::ptrdiff_t at) {
+    bytes[static_cast<std::size_t>(at < 0 ? std::ssize(bytes) + at : at)] ^= 0x10;
+    return bytes;
+}
+
+TEST_F(SaveFile, ADamagedFileGivesWayToItsLastGoodCopy) {
+    ASSERT_TRUE(Save(Farm().WithMoney(1).State()));
+    ASSERT_TRUE(Save(Farm().WithMoney(2).State()));
+    const std::string whole = DataFolder::Read(FILE_NAME).value();
+    const auto middle = static_cast<std::ptrdiff_t>(whole.size() / 2);
+    const std::string damaged[] = {Flipped(whole, 0),
+                                   Flipped(whole, middle),
+                                   Flipped(whole, -20),
+                                   Flipped(whole, -1),
+                                   whole.substr(0, 100),
+                                   whole.substr(0, whole.size() - 16),
+                                   ""};
+    const std::string kept = std::string(FILE_NAME) + ".unreadable";
+    for (const std::string& bytes : damaged) {
+        DataFolder::Write(FILE_NAME, bytes);
+        const LoadedGame loaded = GameStateSerializer::LoadGame(FILE_NAME);
+        EXPECT_EQ(loaded.source, SaveSource::LAST_GOOD);
+        EXPECT_EQ(loaded.state ? loaded.state->softMoneyAmount.amount : 0, 2);
+        EXPECT_EQ(DataFolder::Read(kept), bytes);
+        DataFolder::Delete(kept);
+    }
+    // A save that is newer than its copy, as after a kill between the two, is read as it is.
+    DataFolder::Write(FILE_NAME, GameStateSerializer::Encrypt(Farm().WithMoney(3).ToJson()));
+    const LoadedGame newer = GameStateSerializer::LoadGame(FILE_NAME);
+    EXPECT_EQ(newer.source, SaveSource::NEWEST);
+    EXPECT_EQ(newer.state->softMoneyAmount.amount, 3);
+}
+
+TEST_F(SaveFile, WhenNeitherCanBeReadBothAreKeptAside) {
+    ASSERT_TRUE(Save(Farm().WithMoney(2).State()));
+    const std::string whole = DataFolder::Read(LAST_GOOD).value();
+    // The last byte is the digest's: the copy would decipher, but it is no longer what was read back.
+    for (const std::ptrdiff_t at : {100, -1}) {
+        DataFolder::Write(FILE_NAME, "damaged");
+        DataFolder::Write(LAST_GOOD, Flipped(whole, at));
+        const LoadedGame loaded = GameStateSerializer::LoadGame(FILE_NAME);
+        EXPECT_EQ(loaded.source, SaveSource::LOST);
+        EXPECT_EQ(loaded.state, nullptr);
+        EXPECT_FALSE(DataFolder::Exists(FILE_NAME) || DataFolder::Exists(LAST_GOOD));
+        EXPECT_EQ(DataFolder::Read(std::string(LAST_GOOD) + ".unreadable" + (at < 0 ? "-2" : "")), Flipped(whole, at));
+    }
+    EXPECT_EQ(GameStateSerializer::LoadGame(FILE_NAME).source, SaveSource::NONE);
 }
 
 TEST_F(SaveFile, SettingsOutliveTheRunAndFallBackToTheDefaults) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -35,6 +36,31 @@ TEST(DataFolder, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(DataFolder::Read("save"), "old");
         EXPECT_THAT(device.log.Errors(), ElementsAre(HasSubstr("cannot write")));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.DataPath()), {}), 1);
+    }
+}
+
+TEST(DataFolder, NothingAtTheDraftsNameStopsAWrite) {
+    const auto fileAt = [](const std::string& path, const char* bytes) { std::ofstream(path) << bytes; };
+    const std::function<void(const std::string&)> inTheWay[] = {
+        [&](const std::string& draft) { fileAt(draft, "left by a run that died"); },
+        [&](const std::string& draft) {
+            std::filesystem::create_directory(draft);
+            fileAt(draft + "/keep", "kept");
+        },
+        [&](const std::string& draft) {
+            fileAt(draft + "-target", "not ours");
+            std::filesystem::create_symlink(draft + "-target", draft);
+        },
+    };
+    for (const auto& put : inTheWay) {
+        SimulatedDevice device;
+        put(DataFolder::PathOf("save.tmp"));
+        EXPECT_TRUE(DataFolder::Write("save", "new"));
+        EXPECT_EQ(DataFolder::Read("save"), "new");
+        EXPECT_FALSE(DataFolder::Exists("save.tmp"));
+        if (DataFolder::Exists("save.tmp-target")) EXPECT_EQ(DataFolder::Read("save.tmp-target"), "not ours");
+        if (DataFolder::Exists("save.tmp.in-the-way")) EXPECT_EQ(DataFolder::Read("save.tmp.in-the-way/keep"), "kept");
+        EXPECT_THAT(device.log.Errors(), testing::IsEmpty());
     }
 }
 

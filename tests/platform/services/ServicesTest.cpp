@@ -138,6 +138,27 @@ TEST(EventJournal, IsBufferedFlushedAndBounded) {
     EXPECT_NE(DataFolder::Read(EventJournal::FILE_NAME)->find("the_last"), std::string::npos);
 }
 
+TEST(EventJournal, GivesWayToTheSave) {
+    constexpr std::int64_t KIB = 1024;
+    SimulatedDevice device;
+    DataFolder::InjectCapacity(256 * KIB);
+    DataFolder::KeepFree(64 * KIB);
+    for (int i = 0; i < 500; ++i) EngineEvents::Get().CustomEvent(std::string(1000, 'x'));
+    Device::Current().Update(0, true);
+    EXPECT_GE(DataFolder::FreeBytes(), 64 * KIB);
+
+    // As a journal that knew no bounds would have left it.
+    DataFolder::Append(EventJournal::OLDER_FILE_NAME, std::string(DataFolder::FreeBytes(), 'x'));
+    ASSERT_EQ(DataFolder::FreeBytes(), 0);
+    EXPECT_TRUE(DataFolder::Write("save", std::string(40 * KIB, 's')));
+    EXPECT_FALSE(DataFolder::Exists(EventJournal::OLDER_FILE_NAME));
+
+    const std::int64_t journal = DataFolder::SizeOf(EventJournal::FILE_NAME);
+    EngineEvents::Get().CustomEvent("short_of_room");
+    Device::Current().Update(0, true);
+    EXPECT_EQ(DataFolder::SizeOf(EventJournal::FILE_NAME), journal);
+}
+
 TEST(Notifications, OutlastARestartAndShowOnceWhenDue) {
     SimulatedDevice device;
     Notifications::Get().Schedule({.id = 1, .title = "missed"}, TimeSpan::FromHours(1));

@@ -58,7 +58,7 @@ void SaveFuzzer::TryFile(const char* damage, const std::string& bytes) {
 
     Monkey monkey(_game, _chance.Range(0, INT_MAX));
     monkey.Play(INPUTS_AFTER_LOAD);
-    // An unreadable file leads to the same new game each time.
+    // An unreadable file leads back to the last good copy, which the case before has played already.
     if (readable) monkey.CheckPlayable();
     _game.Controller().SaveGameState();
 

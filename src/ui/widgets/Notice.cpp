@@ -1,0 +1,72 @@
+#include "ui/widgets/Notice.h"
+
+#include "platform/graphics/Text.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "ui/views/ViewManager.h"
+
+namespace henvale {
+
+namespace {
+
+/// A dialog is open over the play screen.
+bool IsCovered() {
+    const ViewManager* views = ViewManager::Instance();
+    return views && views->CurrentViewCount() > 1;
+}
+
+}  // namespace
+
+void Notice::Awake() {
+    ClaimInstance();
+    Refresh();
+}
+
+void Notice::Pass(std::string_view text) {
+    Notice* notice = Instance();
+    if (!notice) return;
+    notice->_passing = text;
+    notice->_passingLeft = PASSING_SECONDS;
+    notice->Refresh();
+}
+
+void Notice::Stand(std::string_view text) {
+    Notice* notice = Instance();
+    if (!notice || notice->_standing == text) return;
+    notice->_standing = text;
+    notice->Refresh();
+}
+
+void Notice::Withdraw(std::string_view text) {
+    Notice* notice = Instance();
+    if (!notice || notice->_standing != text) return;
+    notice->_standing.clear();
+    notice->Refresh();
+}
+
+std::string_view Notice::Shown() const {
+    return !_passing.empty() ? _passing : _standing;
+}
+
+void Notice::Update() {
+    if (!_passing.empty() && panel && panel->IsActive()) {
+        _passingLeft -= Time::Delta();
+        if (_passingLeft <= 0) _passing.clear();
+    }
+    Refresh();
+}
+
+void Notice::Refresh() {
+    const std::string_view words = Shown();
+    const bool show = !words.empty() && !IsCovered();
+    const bool changed = !words.empty() && label && label->GetText() != words;
+    if (changed) label->SetText(words);
+    // New words pop in afresh; the same words stay put.
+    if (panel && ((changed && show) || panel->IsActive() != show)) {
+        panel->SetActive(false);
+        panel->SetActive(show);
+    }
+    SetUpdating(!words.empty());
+}
+
+}  // namespace henvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
+
+namespace henvale {
+
+class Text;
+
+/// A few words to the player at the top of the play screen, over the farm and the lessons, that leave the game
+/// playable beneath them. It steps aside while a dialog is open, so that it never hides the dialog's title. A passing
+/// word goes after it has been in sight for a while. A standing one stays until it is taken back, and shows again
+/// once a passing word has gone. Without a notice in the scene, the calls do nothing.
+class Notice final : public Component, public SingleInstance<Notice> {
+public:
+    /// In sight.
+    static constexpr float PASSING_SECONDS = 8;
+
+    /// Shown and hidden whole.
+    Handle<SceneObject> panel;
+    Handle<Text> label;
+
+    static void Pass(std::string_view text);
+    static void Stand(std::string_view text);
+    /// Takes back the standing word, if it is this one.
+    static void Withdraw(std::string_view text);
+
+    /// What is on show, or nothing.
+    std::string_view Shown() const;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void Refresh();
+
+    std::string _passing;
+    float _passingLeft = 0;
+    std::string _standing;
+};
+
+}  // namespace henvale
