@@ -15,6 +15,7 @@
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -35,6 +36,8 @@
 #include "ui/dialogs/RateAppDialog.h"
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
+#include "ui/format/StringFormatUtility.h"
+#include "ui/hud/TooltipBehaviour.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
@@ -157,9 +160,24 @@ void ShowSpecialEgg(Driver& game) {
     game.Wait(1);
 }
 
+/// Along the top row, whose outer nests lie under the room icons and beside the columns.
 void AnnounceANewEgg(Driver& game) {
-    game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
+    for (int slot = 0; slot < 3; ++slot) game.Slot(slot).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
     game.Wait(1);
+}
+
+/// On neighbouring nests at once, as a nest does: the longest names with their factors.
+void AnnounceMutations(Driver& game) {
+    std::vector<MutationData> mutations = ItemDatabase::Get().mutationTypes;
+    std::ranges::sort(mutations, std::greater{}, [](const MutationData& mutation) { return mutation.title.size(); });
+    for (int slot = 0; slot < 6; ++slot) {
+        const MutationData& mutation = mutations.at(slot % 3);
+        ItemSlotBehaviour& nest = *game.Slot(slot).itemSlotBehaviour;
+        Instantiate(nest.floatingText, &nest.Object())
+            .Get<AnimateTextSmallToLarge>()
+            ->StartTextEffect(mutation.title + " x" + StringFormatUtility::Number(mutation.effectFactor));
+    }
+    game.Wait(0.4);
 }
 
 /// Gives one if the farm has none.
@@ -251,6 +269,8 @@ const Route ROUTES[] = {
     {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
     {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
     {"NewEgg", "NewEggUnlocked", {AnnounceANewEgg}},
+    {"NewEggInTheFineLab", "NewEggUnlocked", {Tap("Room5"), AnnounceANewEgg}},
+    {"Mutations", "MutationText(Clone)", {AnnounceMutations}},
     {"AbilityName", "AbilityName", {UseAnAbility}},
     {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
@@ -307,6 +327,54 @@ void CheckFloatingText(const DrawItem& item, const Text& text, std::vector<std::
         flaws.push_back(name + " floats without a heavy outline and shadow");
     }
     if (item.layer < hud || (item.layer == hud && item.order <= 0)) flaws.push_back(name + " floats under the farm");
+}
+
+const SceneObject* DialogOnTop();
+
+/// The room icons and the daily quest, which text over the farm never crosses.
+std::vector<const SceneObject*> FixedOnTheFarm() {
+    std::vector<const SceneObject*> fixed;
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) fixed.push_back(Scene::Find("Room" + std::to_string(room)));
+    fixed.push_back(Scene::Find("DailyQuestItem"));
+    std::erase_if(fixed, [](const SceneObject* object) { return !object || !object->IsActive(); });
+    return fixed;
+}
+
+/// Announcements over the farm keep to their own room: clear of each other, of the room icons and of the daily quest.
+/// Where the text lies: its rectangle, or for text about a point, as much as it needs there.
+Rect InkOf(const Text& text) {
+    const SceneObject& object = text.Object();
+    if (object.Size() != Vec2{}) return object.ScreenRect();
+    const Affine toScreen = object.LocalToScreen();
+    const Vec2 scale{toScreen.xAxis.Length(), toScreen.yAxis.Length()};
+    return Rect::Around(toScreen.origin, text.PreferredSize() * scale);
+}
+
+/// Over a dialog, whose pictures are as bright as the text, a message lies on a plate.
+void CheckFloatingRoom(const std::vector<const Text*>& floating, std::vector<std::string>& flaws) {
+    const auto name = [](const Text& text) {
+        return fmt::format("{} \"{}\"", Describe(text.Object()), text.PlainText());
+    };
+    if (DialogOnTop()) {
+        for (const Text* text : floating) {
+            const auto* effect = text->Object().GetInParents<AnimateTextSmallToLarge>();
+            const Image* plate = effect ? effect->backing.Get() : nullptr;
+            if (!plate || !plate->IsEnabled() || plate->color.a < 0.8f * text->color.a)
+                flaws.push_back(name(*text) + " floats over a dialog without a plate");
+        }
+        return;
+    }
+    for (std::size_t one = 0; one < floating.size(); ++one) {
+        const Rect rect = InkOf(*floating[one]);
+        for (const SceneObject* fixed : FixedOnTheFarm()) {
+            if (!fixed->ScreenRect().Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} crosses {}", name(*floating[one]), fixed->name));
+        }
+        for (std::size_t other = one + 1; other < floating.size(); ++other) {
+            if (!InkOf(*floating[other]).Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} runs into {}", name(*floating[one]), name(*floating[other])));
+        }
+    }
 }
 
 void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
@@ -384,11 +452,41 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
     }
+    // It has a lane of its own, between the room's sign and its icons or below the icons.
+    const Rect lane = rect.Inset(Insets::All(-kit::Space::MARGIN));
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
         if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
         }
+        const SceneObject* picture = icon ? icon->FindChild("Icon") : nullptr;
+        if (picture && picture->IsActive() && !picture->ScreenRect().Intersection(lane).IsEmpty()) {
+            flaws.push_back(fmt::format("the goal \"{}\" crowds {}", goal.PlainText(), icon->name));
+        }
+    }
+    if (const SceneObject* sign = Scene::Find("RoomSign");
+        sign && sign->IsActive() && !sign->ScreenRect().Intersection(rect).IsEmpty()) {
+        flaws.push_back(fmt::format("the goal \"{}\" lies over the room's sign", goal.PlainText()));
+    }
+}
+
+/// The goal's hand stays on the screen, and covers no room icon on the farm.
+void CheckPointingHand(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const PlayView* play = PlayView::Instance();
+    const SceneObject* pointer = play && play->tooltip ? play->tooltip->handPointerObject.Get() : nullptr;
+    const SceneObject* hand = pointer ? pointer->FindChild("Hand") : nullptr;
+    const bool shown = hand && std::ranges::any_of(items, [hand](const DrawItem& item) {
+                           return &item.graphic->Object() == hand && item.alpha > 0.5f;
+                       });
+    if (!shown) return;
+    const Rect rect = hand->ScreenRect();
+    if (rect.min.x < 0 || rect.min.y < 0 || rect.max.x > Screen::Size().x || rect.max.y > Screen::Size().y)
+        flaws.push_back("the goal's hand leaves the screen");
+    if (DialogOnTop()) return;
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
+        if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty())
+            flaws.push_back("the goal's hand covers " + icon->name);
     }
 }
 
@@ -445,13 +543,16 @@ std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
     std::vector<const SceneObject*> ribbons;
     DrawList list;
+    std::vector<const Text*> floating;
     CheckGoalTooltip(list.Collect(), flaws);
+    CheckPointingHand(list.Collect(), flaws);
     CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
+        if (text && Floats(*text) && item.alpha * text->color.a > 0.5f) floating.push_back(text);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
         if (item.alpha > 0) CheckLayering(object, flaws);
         if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
@@ -464,6 +565,7 @@ std::vector<std::string> FlawsOnScreen() {
         }
     }
     CheckRibbons(ribbons, flaws);
+    CheckFloatingRoom(floating, flaws);
     return flaws;
 }
 
@@ -525,6 +627,18 @@ TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem
         Driver game{Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
         game.Wait(1);
         EXPECT_EQ(game.IsVisible("Background0/Props"), height > Screen::DESIGN_SIZE.y);
+    }
+}
+
+TEST(TopBar, ShowsEveryBalanceAndMultiplierWholeHoweverLarge) {
+    // A multiplier of "x7900001".
+    Driver game{Pauper().WithMoney(1e30f).WithMoney(1e30f, Currency::HARD).WithMoney(2e7f, Currency::PRESTIGE)};
+    game.Wait(OFFERS_START);
+    ASSERT_TRUE(game.IsVisible("ProfitMultiplier/Panel"));
+    for (const char* label : {"SoftMoney/Amount", "HardMoney/Amount", "ProfitMultiplier/Panel/Multiplier"}) {
+        const Text& text = *game.Get(label).Get<Text>();
+        EXPECT_GE(text.PlainText().size(), 8u) << label;
+        EXPECT_FALSE(text.Overflows()) << label << " \"" << text.PlainText() << '"';
     }
 }
 
