@@ -538,6 +538,34 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
     }
 }
 
+/// A card laid over a whole dialog, such as the hired manager's, keeps what it shows together in its middle, and leaves
+/// no large empty band at one end.
+void CheckCards(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    for (const char* name : {"HiredPanel"}) {
+        const SceneObject* card = Scene::Find(name);
+        if (!card || !card->IsActive()) continue;
+        std::optional<Rect> shown;
+        for (const DrawItem& item : items) {
+            const SceneObject& object = item.graphic->Object();
+            const bool isPicture = dynamic_cast<const Text*>(item.graphic) || dynamic_cast<const Image*>(item.graphic);
+            if (&object == card || !object.IsWithin(*card) || !isPicture || item.alpha < 0.5f) continue;
+            const Rect rect = object.ScreenRect().Intersection(item.clip);
+            if (rect.IsEmpty()) continue;
+            shown = shown ? Rect{{std::min(shown->min.x, rect.min.x), std::min(shown->min.y, rect.min.y)},
+                                 {std::max(shown->max.x, rect.max.x), std::max(shown->max.y, rect.max.y)}}
+                          : rect;
+        }
+        if (!shown) continue;
+        const Rect frame = card->ScreenRect();
+        const float above = frame.max.y - shown->max.y;
+        const float below = shown->min.y - frame.min.y;
+        if (std::abs(above - below) > 2 * kit::Space::WIDE_GAP) {
+            flaws.push_back(
+                fmt::format("{} leaves {:.0f} empty above what it shows and {:.0f} below", name, above, below));
+        }
+    }
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
@@ -546,6 +574,7 @@ std::vector<std::string> FlawsOnScreen() {
     std::vector<const Text*> floating;
     CheckGoalTooltip(list.Collect(), flaws);
     CheckPointingHand(list.Collect(), flaws);
+    CheckCards(list.Collect(), flaws);
     CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
