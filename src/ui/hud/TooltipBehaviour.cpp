@@ -1,6 +1,7 @@
 #include "ui/hud/TooltipBehaviour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/data/TextContentData.h"
@@ -42,13 +43,14 @@ void TooltipBehaviour::PoseHand() {
     // the screen first, and a little above or below its middle.
     const float flipY = handPointerObject->scale.y < 0 ? -1.0f : 1.0f;
     const float inwards = handPointerObject->ScreenPosition().x > Screen::Size().x / 2 ? -1.0f : 1.0f;
-    std::vector<Pose> poses{{}, {{}, {-1, 1}}};
+    std::array<Pose, 6> poses{Pose{}, Pose{{}, {-1, 1}}};
+    auto next = poses.begin() + 2;
     for (const float side : {inwards, -inwards}) {
         for (const float up : {1.0f, -1.0f}) {
             // Where the picture must go on the screen, taken back into the hand pointer's space.
             const Vec2 scale{side * TUCKED_SCALE, TUCKED_SCALE};
             const Vec2 centre{side * TUCKED_OFFSET.x, up * TUCKED_OFFSET.y * flipY};
-            poses.push_back({centre - scale * handOffset, scale});
+            *next++ = {centre - scale * handOffset, scale};
         }
     }
     const auto chosen = std::ranges::find_if(poses, [this](const Pose& pose) { return Fits(pose); });
