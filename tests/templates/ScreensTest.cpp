@@ -334,6 +334,7 @@ const SceneObject* DialogOnTop();
 /// The room icons and the daily quest, which text over the farm never crosses.
 std::vector<const SceneObject*> FixedOnTheFarm() {
     std::vector<const SceneObject*> fixed;
+    fixed.reserve(Room::ROOM_COUNT + 1);
     for (int room = 0; room < Room::ROOM_COUNT; ++room) fixed.push_back(Scene::Find("Room" + std::to_string(room)));
     fixed.push_back(Scene::Find("DailyQuestItem"));
     std::erase_if(fixed, [](const SceneObject* object) { return !object || !object->IsActive(); });
