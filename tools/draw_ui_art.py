@@ -82,12 +82,13 @@ def mix(first, second, share):
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
 
 
-def polar(x, y, radius, turns):
-    return f"{x + radius * math.sin(turns * math.tau):.1f},{y - radius * math.cos(turns * math.tau):.1f}"
+def polar(x, y, radius, turns, wide=1):
+    return f"{x + wide * radius * math.sin(turns * math.tau):.1f},{y - radius * math.cos(turns * math.tau):.1f}"
 
 
-def spikes(x, y, outer, inner, count):
-    return "M" + " ".join(polar(x, y, inner if i % 2 else outer, i / (2 * count)) for i in range(2 * count)) + "Z"
+def spikes(x, y, outer, inner, count, wide=1):
+    """A star; `wide` draws it that much wider than tall."""
+    return "M" + " ".join(polar(x, y, inner if i % 2 else outer, i / (2 * count), wide) for i in range(2 * count)) + "Z"
 
 
 def beams(x, y, radius, count):
@@ -261,7 +262,8 @@ def signs():
                           rect("body", 7, 40, 66, 51, 13, "url(#gold)", **line(width=6)),
                           circle("keyhole", 40, 60, 7.5, INK), path("keyway", "M40,62V76", **line(width=7)),
                           path("glint", "M17,61V50h8", opacity=0.9, **line(WHITE, 4.5))], [golden])
-    save("burst", 100, 100, [path("star", spikes(50, 50, 45, 36, 12), "url(#paint)", **line())],
+    # Wide enough to hold a multiplier of seven figures.
+    save("burst", 150, 100, [path("star", spikes(75, 50, 45, 37, 16, 1.6), "url(#paint)", **line())],
          [outwards("paint", (0, gold_light), (0.7, gold), (1, gold_shade), cx=0.42, cy=0.36, r=0.7)])
     red_light, red, red_shade = TONES["red"]
     save("marker", 46, 46, [circle("ring", 23, 23, 19.5, WHITE, **line(width=3)), circle("dot", 23, 23, 15.5, "url(#paint)")],

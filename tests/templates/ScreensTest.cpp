@@ -15,8 +15,9 @@
 #include "farm/play/PlayView.h"
 #include "farm/rooms/RoomBrowser.h"
 #include "farm/specials/SpecialEggBehaviour.h"
-#include "platform/device/DataFolder.h"
 #include "platform/controls/ScrollView.h"
+#include "platform/device/DataFolder.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
 #include "progression/boosts/TimedGiftDialog.h"
@@ -39,7 +40,9 @@
 #include "ui/dialogs/RateAppDialog.h"
 #include "ui/effects/AnimateTextSmallToLarge.h"
 #include "ui/effects/EffectController.h"
+#include "ui/format/StringFormatUtility.h"
 #include "ui/hud/LoadBar.h"
+#include "ui/hud/TooltipBehaviour.h"
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
@@ -171,9 +174,24 @@ void ShowSpecialEgg(Driver& game) {
     game.Wait(1);
 }
 
+/// Along the top row, whose outer nests lie under the room icons and beside the columns.
 void AnnounceANewEgg(Driver& game) {
-    game.Slot(0).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
+    for (int slot = 0; slot < 3; ++slot) game.Slot(slot).itemSlotBehaviour->milestoneEffects->StartMilestoneEffect();
     game.Wait(1);
+}
+
+/// On neighbouring nests at once, as a nest does: the longest names with their factors.
+void AnnounceMutations(Driver& game) {
+    std::vector<MutationData> mutations = ItemDatabase::Get().mutationTypes;
+    std::ranges::sort(mutations, std::greater{}, [](const MutationData& mutation) { return mutation.title.size(); });
+    for (int slot = 0; slot < 6; ++slot) {
+        const MutationData& mutation = mutations.at(slot % 3);
+        ItemSlotBehaviour& nest = *game.Slot(slot).itemSlotBehaviour;
+        Instantiate(nest.floatingText, &nest.Object())
+            .Get<AnimateTextSmallToLarge>()
+            ->StartTextEffect(mutation.title + " x" + StringFormatUtility::Number(mutation.effectFactor));
+    }
+    game.Wait(0.4);
 }
 
 /// Gives one if the farm has none.
@@ -294,6 +312,8 @@ const Route ROUTES[] = {
     {"RatedLow", "FeedbackButton", {Show<RateAppDialog>, Tap("MainContent/Star1"), Tap("SubmitButton")}},
     {"RatedHigh", "StorePageButton", {Show<RateAppDialog>, Tap("MainContent/Star4"), Tap("SubmitButton")}},
     {"NewEgg", "NewEggUnlocked", {AnnounceANewEgg}},
+    {"NewEggInTheFineLab", "NewEggUnlocked", {Tap("Room5"), AnnounceANewEgg}},
+    {"Mutations", "MutationText(Clone)", {AnnounceMutations}},
     {"AbilityName", "AbilityName", {UseAnAbility}},
     {"FreeAdSkip", "PopUpText", {SkipAVideo}},
     {"Exit", "StayButton", {&Driver::Back, Wait(0.5)}},
@@ -353,6 +373,55 @@ void CheckFloatingText(const DrawItem& item, const Text& text, std::vector<std::
         flaws.push_back(name + " floats without a heavy outline and shadow");
     }
     if (item.layer < hud || (item.layer == hud && item.order <= 0)) flaws.push_back(name + " floats under the farm");
+}
+
+const SceneObject* DialogOnTop();
+
+/// The room icons and the daily quest, which text over the farm never crosses.
+std::vector<const SceneObject*> FixedOnTheFarm() {
+    std::vector<const SceneObject*> fixed;
+    fixed.reserve(Room::ROOM_COUNT + 1);
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) fixed.push_back(Scene::Find("Room" + std::to_string(room)));
+    fixed.push_back(Scene::Find("DailyQuestItem"));
+    std::erase_if(fixed, [](const SceneObject* object) { return !object || !object->IsActive(); });
+    return fixed;
+}
+
+/// Announcements over the farm keep to their own room: clear of each other, of the room icons and of the daily quest.
+/// Where the text lies: its rectangle, or for text about a point, as much as it needs there.
+Rect InkOf(const Text& text) {
+    const SceneObject& object = text.Object();
+    if (object.Size() != Vec2{}) return object.ScreenRect();
+    const Affine toScreen = object.LocalToScreen();
+    const Vec2 scale{toScreen.xAxis.Length(), toScreen.yAxis.Length()};
+    return Rect::Around(toScreen.origin, text.PreferredSize() * scale);
+}
+
+/// Over a dialog, whose pictures are as bright as the text, a message lies on a plate.
+void CheckFloatingRoom(const std::vector<const Text*>& floating, std::vector<std::string>& flaws) {
+    const auto name = [](const Text& text) {
+        return fmt::format("{} \"{}\"", Describe(text.Object()), text.PlainText());
+    };
+    if (DialogOnTop()) {
+        for (const Text* text : floating) {
+            const auto* effect = text->Object().GetInParents<AnimateTextSmallToLarge>();
+            const Image* plate = effect ? effect->backing.Get() : nullptr;
+            if (!plate || !plate->IsEnabled() || plate->color.a < 0.8f * text->color.a)
+                flaws.push_back(name(*text) + " floats over a dialog without a plate");
+        }
+        return;
+    }
+    for (std::size_t one = 0; one < floating.size(); ++one) {
+        const Rect rect = InkOf(*floating[one]);
+        for (const SceneObject* fixed : FixedOnTheFarm()) {
+            if (!fixed->ScreenRect().Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} crosses {}", name(*floating[one]), fixed->name));
+        }
+        for (std::size_t other = one + 1; other < floating.size(); ++other) {
+            if (!InkOf(*floating[other]).Intersection(rect).IsEmpty())
+                flaws.push_back(fmt::format("{} runs into {}", name(*floating[one]), name(*floating[other])));
+        }
+    }
 }
 
 void CheckTarget(const DrawItem& item, std::vector<std::string>& flaws) {
@@ -430,11 +499,41 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
     }
+    // It has a lane of its own, between the room's sign and its icons or below the icons.
+    const Rect lane = rect.Inset(Insets::All(-kit::Space::MARGIN));
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
         if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
         }
+        const SceneObject* picture = icon ? icon->FindChild("Icon") : nullptr;
+        if (picture && picture->IsActive() && !picture->ScreenRect().Intersection(lane).IsEmpty()) {
+            flaws.push_back(fmt::format("the goal \"{}\" crowds {}", goal.PlainText(), icon->name));
+        }
+    }
+    if (const SceneObject* sign = Scene::Find("RoomSign");
+        sign && sign->IsActive() && !sign->ScreenRect().Intersection(rect).IsEmpty()) {
+        flaws.push_back(fmt::format("the goal \"{}\" lies over the room's sign", goal.PlainText()));
+    }
+}
+
+/// The goal's hand stays on the screen, and covers no room icon on the farm.
+void CheckPointingHand(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const PlayView* play = PlayView::Instance();
+    const SceneObject* pointer = play && play->tooltip ? play->tooltip->handPointerObject.Get() : nullptr;
+    const SceneObject* hand = pointer ? pointer->FindChild("Hand") : nullptr;
+    const bool shown = hand && std::ranges::any_of(items, [hand](const DrawItem& item) {
+                           return &item.graphic->Object() == hand && item.alpha > 0.5f;
+                       });
+    if (!shown) return;
+    const Rect rect = hand->ScreenRect();
+    if (rect.min.x < 0 || rect.min.y < 0 || rect.max.x > Screen::Size().x || rect.max.y > Screen::Size().y)
+        flaws.push_back("the goal's hand leaves the screen");
+    if (DialogOnTop()) return;
+    for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+        const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
+        if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty())
+            flaws.push_back("the goal's hand covers " + icon->name);
     }
 }
 
@@ -531,18 +630,50 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
     if (target && !overlay->Item()->showOnly) CheckHand(items, *overlay, *target, flaws);
 }
 
+/// A card laid over a whole dialog, such as the hired manager's, keeps what it shows together in its middle, and leaves
+/// no large empty band at one end.
+void CheckCards(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    for (const char* name : {"HiredPanel"}) {
+        const SceneObject* card = Scene::Find(name);
+        if (!card || !card->IsActive()) continue;
+        std::optional<Rect> shown;
+        for (const DrawItem& item : items) {
+            const SceneObject& object = item.graphic->Object();
+            const bool isPicture = dynamic_cast<const Text*>(item.graphic) || dynamic_cast<const Image*>(item.graphic);
+            if (&object == card || !object.IsWithin(*card) || !isPicture || item.alpha < 0.5f) continue;
+            const Rect rect = object.ScreenRect().Intersection(item.clip);
+            if (rect.IsEmpty()) continue;
+            shown = shown ? Rect{{std::min(shown->min.x, rect.min.x), std::min(shown->min.y, rect.min.y)},
+                                 {std::max(shown->max.x, rect.max.x), std::max(shown->max.y, rect.max.y)}}
+                          : rect;
+        }
+        if (!shown) continue;
+        const Rect frame = card->ScreenRect();
+        const float above = frame.max.y - shown->max.y;
+        const float below = shown->min.y - frame.min.y;
+        if (std::abs(above - below) > 2 * kit::Space::WIDE_GAP) {
+            flaws.push_back(
+                fmt::format("{} leaves {:.0f} empty above what it shows and {:.0f} below", name, above, below));
+        }
+    }
+}
+
 /// Takes in the rows that a list has scrolled out of view as well.
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;
     std::vector<const SceneObject*> ribbons;
     DrawList list;
+    std::vector<const Text*> floating;
     CheckGoalTooltip(list.Collect(), flaws);
+    CheckPointingHand(list.Collect(), flaws);
+    CheckCards(list.Collect(), flaws);
     CheckLesson(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (text && item.alpha * text->color.a > 0.5f) CheckText(*text, flaws);
         if (text && Floats(*text)) CheckFloatingText(item, *text, flaws);
+        if (text && Floats(*text) && item.alpha * text->color.a > 0.5f) floating.push_back(text);
         if (item.graphic->touchable && item.blocksTouches && object.Get<PointerHandler>()) CheckTarget(item, flaws);
         if (item.alpha > 0) CheckLayering(object, flaws);
         if (object.name == "Ribbon" && !IsCovered(object) && std::ranges::find(ribbons, &object) == ribbons.end()) {
@@ -555,6 +686,7 @@ std::vector<std::string> FlawsOnScreen() {
         }
     }
     CheckRibbons(ribbons, flaws);
+    CheckFloatingRoom(floating, flaws);
     return flaws;
 }
 
@@ -627,6 +759,18 @@ TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem
         Driver game{Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
         game.Wait(1);
         EXPECT_EQ(game.IsVisible("Background0/Props"), height > Screen::DESIGN_SIZE.y);
+    }
+}
+
+TEST(TopBar, ShowsEveryBalanceAndMultiplierWholeHoweverLarge) {
+    // A multiplier of "x7900001".
+    Driver game{Pauper().WithMoney(1e30f).WithMoney(1e30f, Currency::HARD).WithMoney(2e7f, Currency::PRESTIGE)};
+    game.Wait(OFFERS_START);
+    ASSERT_TRUE(game.IsVisible("ProfitMultiplier/Panel"));
+    for (const char* label : {"SoftMoney/Amount", "HardMoney/Amount", "ProfitMultiplier/Panel/Multiplier"}) {
+        const Text& text = *game.Get(label).Get<Text>();
+        EXPECT_GE(text.PlainText().size(), 8u) << label;
+        EXPECT_FALSE(text.Overflows()) << label << " \"" << text.PlainText() << '"';
     }
 }
 

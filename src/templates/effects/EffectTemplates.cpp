@@ -36,11 +36,17 @@ void BuildTouchTrail(SceneObject& root) {
     root.Add<TouchTrailBehaviour>();
 }
 
+/// A message on a dark plate, so that it reads over a dialog's pictures as well as over the farm, and no wider than the
+/// room between the side columns.
 void BuildPopUpText(SceneObject& root) {
+    constexpr Vec2 PLATE_SIZE{520, 104};
     root.SetSortingLayer(Layers::TOP);
     root.Place({0, 160});
-    root.Add<AnimateTextSmallToLarge>().textToAnimate =
-        kit::Floating(kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .size = {680, 200}}));
+    auto& effect = root.Add<AnimateTextSmallToLarge>();
+    effect.backing = kit::Picture(root, {.name = "Plate", .art = "ui/pill", .color = INK, .size = PLATE_SIZE});
+    effect.backingAlpha = 0.92f;
+    effect.textToAnimate = kit::Floating(
+        kit::Label(root, {.name = "PopUpText", .style = kit::Type::AMOUNT, .size = PLATE_SIZE - Vec2{56, 20}}));
     kit::Emitter(root, "Stars", kit::Particles::Stars(12));
 }
 

@@ -19,9 +19,10 @@ namespace henvale {
 
 namespace {
 
-// Heights are from the top of the screen. A goal's text fits between the sign and the icons, and another below those.
+// Heights are from the top of the screen. A goal's text has a lane of its own between the sign and the icons, and
+// another below those.
 constexpr float HEIGHT = 280;
-constexpr float SIGN_Y = -122;
+constexpr float SIGN_Y = -116;
 constexpr float ICONS_Y = -232;
 constexpr float CORNER_BUTTON_X = 54;
 constexpr float CORNER_BUTTON_Y = -142;

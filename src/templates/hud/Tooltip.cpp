@@ -13,15 +13,17 @@ namespace henvale {
 namespace {
 
 constexpr Vec2 HAND_SIZE{104, 105};
-constexpr float HEADER_HEIGHT = 34;
+/// Slim enough to keep clear of the room's sign above it and of the room icons below it.
+constexpr float HEADER_HEIGHT = 30;
 /// Puts the fingertip just off the target's middle, so that the target can still be read.
 constexpr Vec2 HAND_OFFSET{36, -40};
+constexpr Vec2 HAND_SWING{12, -14};
 
 Clip Pointing() {
     return Clip()
         .Loop()
-        .X("Hand", Keys::Swing(12, 0, 0.9f))
-        .Y("Hand", Keys::Swing(-14, 0, 0.9f))
+        .X("Hand", Keys::Swing(HAND_SWING.x, 0, 0.9f))
+        .Y("Hand", Keys::Swing(HAND_SWING.y, 0, 0.9f))
         .Sprites("Hand", {{0, "cast/hand"}, {0.35f, "cast/hand_pressed"}, {0.6f, "cast/hand"}});
 }
 
@@ -46,7 +48,7 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.permanentHeaderObject = header;
     tooltip.headerGroup = header.Add<CanvasGroup>();
     tooltip.headerGroup->blocksTouches = false;
-    tooltip.tooltipLabel = kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(24)});
+    tooltip.tooltipLabel = kit::Label(header, {.name = "Goal", .style = kit::Type::BODY.Sized(22)});
     tooltip.tooltipLabel->Object().Add<FitToText>(Axis::HORIZONTAL);
 
     SceneObject& pointer = object.AddChild("Pointer");
@@ -58,9 +60,18 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.contentObject = pointer.AddChild("Content");
     tooltip.contentObjectMirroredPosition = {};
     SceneObject& hand = tooltip.contentObject->AddChild("HandPointer");
-    kit::Picture(hand, {.name = "Hand", .art = "cast/hand", .size = HAND_SIZE, .at = HAND_OFFSET});
+    SceneObject& pose = hand.AddChild("Pose");
+    kit::Picture(pose, {.name = "Hand", .art = "cast/hand", .size = HAND_SIZE, .at = HAND_OFFSET});
     kit::Animate(hand, Pointing());
     tooltip.handPointerObject = hand;
+    tooltip.handPose = pose;
+    tooltip.handSize = HAND_SIZE;
+    tooltip.handOffset = HAND_OFFSET;
+    tooltip.handSwing = HAND_SWING;
+    // The top content and the top bar are built before it.
+    if (SceneObject* browser = screen.FindChild("RoomBrowser"))
+        tooltip.keepClearOfFarm.emplace_back(browser->FindChild("Rooms"));
+    tooltip.keepClear.emplace_back(screen.FindChild("TopMenu"));
     return tooltip;
 }
 

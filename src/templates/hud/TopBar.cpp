@@ -20,6 +20,8 @@ constexpr float ROW_Y = 3;
 constexpr float COUNTER_WIDTH = 218;
 constexpr float AD_BOOST_WIDTH = 160;
 constexpr Vec2 MULTIPLIER_SIZE{112, 80};
+/// The flat middle of the badge's star, clear of its points.
+constexpr Vec2 MULTIPLIER_TEXT_SIZE{74, 30};
 
 struct CounterOptions {
     const char* name;
@@ -43,7 +45,7 @@ CounterParts AddCounter(SceneObject& bar, const CounterOptions& options) {
         counter,
         {.name = options.iconName, .art = options.icon, .size = {70, 70}, .at = {32, 0}, .anchor = Anchor::LEFT});
 
-    Text& text = kit::Label(counter, {.name = "Amount", .text = "0", .style = kit::Type::COUNTER});
+    Text& text = kit::FitAnyAmount(kit::Label(counter, {.name = "Amount", .text = "0", .style = kit::Type::COUNTER}));
     text.Object().Stretch({68, 0, 58, 0});
     kit::Bounce(text.Object(), 1.08f, 0.15f).interruptPreviousBounce = false;
     auto& label = text.Object().Add<CountingMoneyValueLabel>();
@@ -68,8 +70,8 @@ void AddProfitMultiplier(SceneObject& bar) {
 
     auto& multiplier = object.Add<ProfitMultiplierLabelBehaviour>();
     multiplier.profitMultiplierPanel = panel;
-    multiplier.profitMultiplierText =
-        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = {MULTIPLIER_SIZE.x - 32, 40}});
+    multiplier.profitMultiplierText = kit::FitAnyAmount(
+        kit::Label(panel, {.name = "Multiplier", .style = kit::Type::TAB, .size = MULTIPLIER_TEXT_SIZE}));
     multiplier.profitBoostParticleObject =
         kit::Emitter(object, "Boost", kit::Particles::Twinkles(MULTIPLIER_SIZE, 8)).Object();
     multiplier.profitBoostParticleObject->SetActive(false);

@@ -42,6 +42,13 @@ Text& Label(SceneObject& parent, const LabelOptions& options) {
     return text;
 }
 
+Text& FitAnyAmount(Text& text) {
+    text.shrinkToFit = true;
+    // A cut number reads as a wrong one; a small one is still right.
+    text.minFontSize = 1;
+    return text;
+}
+
 Text& Floating(Text& text) {
     text.outlined = true;
     text.outlineWidth = FLOATING_OUTLINE;

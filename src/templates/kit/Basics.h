@@ -24,6 +24,8 @@ struct LabelOptions {
     Vec2 anchor = Anchor::CENTRE;
 };
 Text& Label(SceneObject& parent, const LabelOptions& options);
+/// Lets a label that shows an amount shrink as far as it must to show it whole, however large the amount grows.
+Text& FitAnyAmount(Text& text);
 /// Gives text that floats over the farm a heavy ink outline and a long drop, so that it reads over any room, hen or
 /// egg.
 Text& Floating(Text& text);

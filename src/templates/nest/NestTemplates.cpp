@@ -201,20 +201,28 @@ void BuildUpgradeControls(SceneObject& cell, ItemSlotBehaviour& nest) {
     controls.SetActive(false);
 }
 
-/// Text that sizes itself, over the nests, the eggs and the side columns that an outer nest's text runs into.
+/// Room for an announcement over a nest: no wider than the nest, so that it never runs into a neighbour's nor, over an
+/// outer nest, into the side columns.
+constexpr float ANNOUNCEMENT_WIDTH = CELL.x - 12;
+/// Over an upper nest it stays clear of the room icons above it.
+constexpr Vec2 MILESTONE_BOX{ANNOUNCEMENT_WIDTH, 92};
+constexpr float MILESTONE_Y = 40;
+constexpr float MUTATION_FONT_SIZE = 30;
+
+/// Text over the nests and their eggs, which shrinks into its object's rectangle and breaks lines between words where
+/// it must.
 Text& AddAnnouncement(SceneObject& object, Color color) {
     object.SetSortingLayer(Layers::HUD);
     object.SetSortingOrder(1);
     auto& text = kit::Floating(object.Add<Text>());
     text.color = color;
-    text.shrinkToFit = false;
+    text.wrap = true;
     text.lineSpacing = 0.85f;
     return text;
 }
 
 void BuildMilestoneText(SceneObject& root, ItemSlotBehaviour& nest) {
-    SceneObject& label = root.AddChild("NewEggUnlocked").Place({0, 104});
-    label.scale = Vec2::All(0.7f);  // So that it stays on the screen over the outer nests.
+    SceneObject& label = root.AddChild("NewEggUnlocked").Place({0, MILESTONE_Y}, MILESTONE_BOX);
     auto& effects = root.Add<SlotUpgradeMilestoneEffects>();
     effects.newEggUnlockedText = AddAnnouncement(label, kit::Palette::GOLD);
     effects.milestoneReachedClip = FirstClipOf(Sound("milestoneReached"));
@@ -225,8 +233,10 @@ void BuildMutationText(SceneObject& root) {
     static const auto rise = ClipGraph(Clip().Y(Clip::SELF, {{0, 50}, {1.6f, 100, Ease::OUT}}));
     root.Add<Animator>(rise, Animator::Posing::COSMETIC);
     auto& effect = root.Add<AnimateTextSmallToLarge>();
-    effect.textToAnimate = AddAnnouncement(root.AddChild("Label"), kit::ShadesOf(Tone::GREEN).light);
-    effect.MAX_FONT_SIZE = 30;
+    // Two lines, for a name and its factor that are too wide for one.
+    const Vec2 box{ANNOUNCEMENT_WIDTH, 2 * MUTATION_FONT_SIZE};
+    effect.textToAnimate = AddAnnouncement(root.AddChild("Label").Place({}, box), kit::ShadesOf(Tone::GREEN).light);
+    effect.MAX_FONT_SIZE = MUTATION_FONT_SIZE;
     effect.FONT_SIZE_INCREMENT = 2;
 }
 

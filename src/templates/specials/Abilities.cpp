@@ -18,10 +18,10 @@ namespace {
 constexpr float TILE_SIZE = 84;
 constexpr float ICON_SIZE = 70;
 constexpr Vec2 SHADE_SIZE{74, 72};
-/// Between the daily quest and the props on the floor (the barn's milk can, the laboratory's level button) on the
-/// shortest screen. The props stay centred while the column hangs from the top, so a taller screen adds half its
-/// extra height.
-constexpr float ROOM_ON_SHORTEST = 510;
+/// Between the daily quest and the props on the floor (the barn's milk can, the laboratory's machine, the fine lab's
+/// egg tube, which is the highest) on the shortest screen. The props stay centred while the column hangs from the top,
+/// so a taller screen adds half its extra height.
+constexpr float ROOM_ON_SHORTEST = 440;
 
 /// The height of each item, so that a player who holds every kind sees them all in that room. Their targets stay
 /// `Space::TOUCH` high.

@@ -32,16 +32,17 @@ void BuildRoomManagerButton(SceneObject& root) {
 
 namespace {
 
-/// The new manager takes a bow over the whole dialog.
+/// The new manager takes a bow over the whole dialog: a large portrait, the line that names the manager and how to go
+/// on, kept together in the middle of the dialog.
 void AddHiredPanel(RoomManagerDialog& dialog, SceneObject& body) {
     SceneObject& panel = kit::Unmanaged(body.AddChild("HiredPanel").Stretch());
     kit::Backing(panel, "ui/rounded", kit::Palette::CREAM);
     kit::Pressable(panel, Bind(dialog, &RoomManagerDialog::EndCelebration), nullptr, "");
     SceneObject& content = panel.AddChild("Content").Stretch();
     kit::PopIn(content);
+    SceneObject& column = kit::Column(content, {.name = "Bow", .spacing = kit::Space::GAP});
     const kit::ShowcaseParts portrait = kit::Showcase(
-        content, {.tone = kit::Tone::GOLD, .size = {kit::Space::CONTENT_WIDTH, 420}, .artSize = {300, 300}});
-    portrait.object.Place({0, 90}, {kit::Space::CONTENT_WIDTH, 420});
+        column, {.tone = kit::Tone::GOLD, .size = {kit::Space::CONTENT_WIDTH, 500}, .artSize = {360, 360}});
     dialog.hiredManagerIcon = portrait.picture;
     kit::Badge(portrait.object, {.name = "Hired",
                                  .text = "HIRED!",
@@ -51,10 +52,9 @@ void AddHiredPanel(RoomManagerDialog& dialog, SceneObject& body) {
                                  .at = {118, -56},
                                  .anchor = Anchor::TOP_LEFT});
     kit::Emitter(portrait.object, "Confetti", kit::Particles::Confetti(), {}, Anchor::TOP);
-    dialog.hiredManagerText = kit::Label(content, {.name = "HiredName",
-                                                   .style = kit::Type::HEADING.Sized(38),
-                                                   .size = {kit::Space::CONTENT_WIDTH, 60},
-                                                   .at = {0, -220}});
+    dialog.hiredManagerText = kit::Label(
+        column, {.name = "HiredName", .style = kit::Type::HEADING.Sized(38), .size = {kit::Space::CONTENT_WIDTH, 60}});
+    kit::Label(column, {.name = "CarryOn", .text = "Tap to carry on", .style = kit::Type::NOTE});
     dialog.hiredPanel = panel;
     dialog.hiredSound = Sound("milestoneReached");
     panel.SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "core/controller/GameController.h"
 #include "core/records/AppSettings.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/audio/AudioController.h"
@@ -23,6 +24,15 @@ void AnimateTextSmallToLarge::Awake() {
 void AnimateTextSmallToLarge::HideText() {
     textToAnimate->SetEnabled(false);
     textToAnimate->fontSize = 1;
+    FollowText();
+}
+
+void AnimateTextSmallToLarge::FollowText() {
+    if (!backing) return;
+    const Text& text = *textToAnimate;
+    backing->SetEnabled(text.IsEnabled());
+    backing->color.a = backingAlpha * text.color.a;
+    backing->Object().scale = Vec2::All(std::min(1.0f, text.FittedFontSize() / _fullFittedSize));
 }
 
 void AnimateTextSmallToLarge::StartTextEffect(std::string_view textMessage, float maxFontSize) {
@@ -30,6 +40,8 @@ void AnimateTextSmallToLarge::StartTextEffect(std::string_view textMessage, floa
     fpsFactor = controller && controller->appSettings.IsHigherFPSModeEnabled() ? 1 : 2;
     if (!textMessage.empty()) textToAnimate->SetText(textMessage);
     MAX_FONT_SIZE = maxFontSize;
+    textToAnimate->fontSize = MAX_FONT_SIZE;
+    _fullFittedSize = std::max(1.0f, textToAnimate->FittedFontSize());
     HideText();
     textToAnimate->color.a = 1;
     _animating = true;
@@ -47,9 +59,10 @@ void AnimateTextSmallToLarge::Update() {
     }
     if (text.fontSize < MAX_FONT_SIZE) {
         text.fontSize += FONT_SIZE_INCREMENT * fpsFactor;
-        return;
+        return FollowText();
     }
     text.color.a = std::max(0.0f, text.color.a - UNLOCK_FONT_ALPHA_INCREMENT * fpsFactor);
+    FollowText();
     if (text.color.a > FADED_OUT) return;
     _animating = false;
     if (destroyAfterFinished) Object().Destroy();

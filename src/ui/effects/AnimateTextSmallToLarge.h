@@ -7,12 +7,17 @@
 
 namespace henvale {
 
+class Image;
 class Text;
 
 /// A text that grows from nothing and then fades away.
 class AnimateTextSmallToLarge final : public Component {
 public:
     Handle<Text> textToAnimate;
+    /// May be null. Comes and goes with the text, grows as it grows and fades as it fades, so that the text reads over
+    /// whatever lies behind it.
+    Handle<Image> backing;
+    float backingAlpha = 1;
     AudioClip soundClipToStartWith;
     float MAX_FONT_SIZE = 90;
     /// Both count for each frame at the higher frame rate, and double at the lower.
@@ -30,7 +35,11 @@ private:
 
     void HideText();
 
+    void FollowText();
+
     float fpsFactor = 2;
+    /// The text's size once it has grown, after shrinking to fit.
+    float _fullFittedSize = 1;
     bool _animating = false;
 };
 

@@ -1,9 +1,14 @@
 #include "ui/hud/TooltipBehaviour.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/data/TextContentData.h"
 #include "platform/graphics/Text.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
 #include "ui/views/ViewManager.h"
 #include "ui/widgets/ScreenSpaceMovement.h"
 
@@ -12,6 +17,9 @@ namespace henvale {
 namespace {
 
 constexpr double TARGET_LOCKOUT_SECONDS = 0.5;
+/// How small a tucked-in hand is, and how far beside its target's middle it sits.
+constexpr float TUCKED_SCALE = 0.72f;
+constexpr Vec2 TUCKED_OFFSET{62, 9};
 
 }  // namespace
 
@@ -26,6 +34,49 @@ void TooltipBehaviour::LateUpdate() {
     const bool overDialog = views && views->CurrentViewCount() > 1;
     const bool saysSomething = tooltipLabel->PlainText().find_first_not_of(' ') != std::string::npos;
     headerGroup->alpha = saysSomething && !overDialog ? 1 : 0;
+    PoseHand();
+}
+
+void TooltipBehaviour::PoseHand() {
+    if (!handPose || !handPointerObject->IsActive()) return;
+    // The usual pose, then the same from the other side, then tucked in small beside the target, towards the middle of
+    // the screen first, and a little above or below its middle.
+    const float flipY = handPointerObject->scale.y < 0 ? -1.0f : 1.0f;
+    const float inwards = handPointerObject->ScreenPosition().x > Screen::Size().x / 2 ? -1.0f : 1.0f;
+    std::array<Pose, 6> poses{Pose{}, Pose{{}, {-1, 1}}};
+    auto next = poses.begin() + 2;
+    for (const float side : {inwards, -inwards}) {
+        for (const float up : {1.0f, -1.0f}) {
+            // Where the picture must go on the screen, taken back into the hand pointer's space.
+            const Vec2 scale{side * TUCKED_SCALE, TUCKED_SCALE};
+            const Vec2 centre{side * TUCKED_OFFSET.x, up * TUCKED_OFFSET.y * flipY};
+            *next++ = {centre - scale * handOffset, scale};
+        }
+    }
+    const auto chosen = std::ranges::find_if(poses, [this](const Pose& pose) { return Fits(pose); });
+    const Pose& pose = chosen == poses.end() ? poses.front() : *chosen;
+    // Set only on a change: the animation swings the picture about what is set from outside.
+    if (handPose->position != pose.position) handPose->position = pose.position;
+    if (handPose->scale != pose.scale) handPose->scale = pose.scale;
+}
+
+bool TooltipBehaviour::Fits(const Pose& pose) const {
+    const Vec2 flip{1, handPointerObject->scale.y < 0 ? -1.0f : 1.0f};
+    const Vec2 point = handPointerObject->ScreenPosition();
+    const Vec2 size = handSize * Vec2{std::abs(pose.scale.x), std::abs(pose.scale.y)};
+    const Vec2 rest = point + (pose.position + pose.scale * handOffset) * flip;
+    const Vec2 swung = point + (pose.position + pose.scale * (handOffset + handSwing)) * flip;
+    const Vec2 low{std::min(rest.x, swung.x), std::min(rest.y, swung.y)};
+    const Vec2 high{std::max(rest.x, swung.x), std::max(rest.y, swung.y)};
+    const Rect reach{low - size / 2, high + size / 2};
+    if (reach.min.x < 0 || reach.min.y < 0 || reach.max.x > Screen::Size().x || reach.max.y > Screen::Size().y)
+        return false;
+    const auto covers = [&reach](const Handle<SceneObject>& object) {
+        return object && object->IsActive() && !object->ScreenRect().Intersection(reach).IsEmpty();
+    };
+    const ViewManager* views = ViewManager::Instance();
+    const bool overDialog = views && views->CurrentViewCount() > 1;
+    return std::ranges::none_of(keepClear, covers) && (overDialog || std::ranges::none_of(keepClearOfFarm, covers));
 }
 
 void TooltipBehaviour::SetVisible(bool state, bool changePermanentHeaderObjectStatus) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
@@ -30,6 +31,18 @@ public:
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
     Vec2 contentObjectMirroredPosition{-50, 0};
 
+    /// Between the hand pointer and its picture: turns the hand to the other side, or tucks it in small beside its
+    /// target, wherever it would leave the screen or cover one of `keepClear`.
+    Handle<SceneObject> handPose;
+    /// The hand's picture, its size, its offset from the point it points at and how far its animation swings it.
+    Vec2 handSize;
+    Vec2 handOffset;
+    Vec2 handSwing;
+    /// What the hand never covers, such as the top bar, and what it never covers while no dialog lies over the farm,
+    /// such as the room icons.
+    std::vector<Handle<SceneObject>> keepClear;
+    std::vector<Handle<SceneObject>> keepClearOfFarm;
+
     /// The height of the header's centre above the top of the screen.
     static constexpr float HeaderY(HeaderPosition position) {
         return position == HeaderPosition::OnRoomBrowser ? -169 : -293;
@@ -45,8 +58,15 @@ public:
     void SetTarget(SceneObject* target, bool mirrorPointerDirection = false);
 
 private:
+    struct Pose {
+        Vec2 position;
+        Vec2 scale{1, 1};
+    };
+
     void Awake() override;
     void LateUpdate() override;
+    void PoseHand();
+    bool Fits(const Pose& pose) const;
 
     Vec2 _contentObjectOriginalPosition;
     Cooldown _targetOnCooldown;
