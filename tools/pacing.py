@@ -96,8 +96,8 @@ def missed_aims(run):
 def plot(runs):
     """Lifetime earnings over play time, both on log scales, as SVG."""
     left, right, top, bottom = 64, 880, 44, 470
-    first_time, last_time = MINUTE, 60 * HOUR
-    least, most = 1e1, 1e10
+    first_time, last_time = MINUTE, 10 * HOUR
+    least, most = 1e1, 1e11
     colours = ["#E0532F", "#1F8F96", "#8A4FD0"]
 
     def x(seconds):
@@ -111,10 +111,10 @@ def plot(runs):
 
     parts = ['<rect width="900" height="510" fill="#FFFDF7"/>']
     parts.append(text(left, 24, "Coins earned in all, by time played. Dots are milestones; rings are resets.", "start"))
-    for seconds in [m * MINUTE for m in (1, 3, 10, 30)] + [h * HOUR for h in (1, 3, 10, 30, 60)]:
+    for seconds in [m * MINUTE for m in (1, 3, 10, 30)] + [h * HOUR for h in (1, 3, 10)]:
         label = f"{seconds // MINUTE} min" if seconds < HOUR else f"{seconds // HOUR} h"
         parts += [f'<path d="M{x(seconds)} {top}V{bottom}" stroke="#E8DFCC"/>', text(x(seconds), bottom + 20, label)]
-    for power, label in enumerate(["10", "100", "1k", "10k", "100k", "1M", "10M", "100M", "1B", "10B"], start=1):
+    for power, label in enumerate(["10", "100", "1k", "10k", "100k", "1M", "10M", "100M", "1B", "10B", "100B"], start=1):
         height = y(10**power)
         parts += [f'<path d="M{left} {height}H{right}" stroke="#E8DFCC"/>', text(left - 8, height + 4, label, "end")]
 

@@ -183,13 +183,19 @@ void AnnounceANewEgg(Driver& game) {
 /// On neighbouring nests at once, as a nest does: the longest names with their factors.
 void AnnounceMutations(Driver& game) {
     std::vector<MutationData> mutations = ItemDatabase::Get().mutationTypes;
-    std::ranges::sort(mutations, std::greater{}, [](const MutationData& mutation) { return mutation.title.size(); });
+    // As a nest words it.
+    const auto announcement = [](const MutationData& mutation) {
+        return mutation.addEffectFactorToTitleText
+                   ? mutation.title + " x" + StringFormatUtility::Number(mutation.effectFactor)
+                   : mutation.title;
+    };
+    std::ranges::sort(mutations, std::greater{},
+                      [&](const MutationData& mutation) { return announcement(mutation).size(); });
     for (int slot = 0; slot < 6; ++slot) {
-        const MutationData& mutation = mutations.at(slot % 3);
         ItemSlotBehaviour& nest = *game.Slot(slot).itemSlotBehaviour;
         Instantiate(nest.floatingText, &nest.Object())
             .Get<AnimateTextSmallToLarge>()
-            ->StartTextEffect(mutation.title + " x" + StringFormatUtility::Number(mutation.effectFactor));
+            ->StartTextEffect(announcement(mutations.at(slot % 3)));
     }
     game.Wait(0.4);
 }
