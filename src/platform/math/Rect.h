@@ -25,6 +25,8 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     constexpr bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// Zero for an empty rectangle.
+    constexpr float Area() const { return IsEmpty() ? 0 : Size().x * Size().y; }
 
     /// The lower and left edges count as inside, the upper and right ones do not.
     constexpr bool Contains(Vec2 point) const {

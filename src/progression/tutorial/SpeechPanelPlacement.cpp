@@ -19,14 +19,10 @@ constexpr float HIDING = 150000;
 constexpr float HOLDING = 4000;
 constexpr float HOLDING_SHARE = 0.05f;
 
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
-}
-
 float Covered(const Rect& by, std::span<const Subject> subjects) {
     if (by.IsEmpty()) return 0;
     float cost = 0;
-    for (const Subject& subject : subjects) cost += subject.weight * Area(by.Intersection(subject.rect));
+    for (const Subject& subject : subjects) cost += subject.weight * by.Intersection(subject.rect).Area();
     return cost;
 }
 

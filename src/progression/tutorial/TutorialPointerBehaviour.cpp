@@ -39,10 +39,6 @@ constexpr float LEAVING = 10;
 constexpr float STRAYING = 6;
 constexpr float TURNING = 400;
 
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
-}
-
 /// The part of a text's rectangle that its letters fill, with their outline.
 Rect InkRect(const Text& text) {
     const Rect box = text.Object().ScreenRect();
@@ -125,8 +121,8 @@ void TutorialPointerBehaviour::Pose(Vec2 point) {
             float covered = 0;
             float outside = 0;
             for (const Rect& drawn : DrawnRects(tip, scale)) {
-                for (const Rect& part : parts) covered += Area(drawn.Intersection(part));
-                outside += Area(drawn) - Area(drawn.Intersection(screen));
+                for (const Rect& part : parts) covered += drawn.Intersection(part).Area();
+                outside += drawn.Area() - drawn.Intersection(screen).Area();
             }
             const Vec2 away = tip - usualTip;
             return COVERING * covered + LEAVING * outside + STRAYING * std::hypot(away.x, away.y) +
