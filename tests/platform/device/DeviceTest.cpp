@@ -58,8 +58,12 @@ TEST(DataFolder, NothingAtTheDraftsNameStopsAWrite) {
         EXPECT_TRUE(DataFolder::Write("save", "new"));
         EXPECT_EQ(DataFolder::Read("save"), "new");
         EXPECT_FALSE(DataFolder::Exists("save.tmp"));
-        if (DataFolder::Exists("save.tmp-target")) EXPECT_EQ(DataFolder::Read("save.tmp-target"), "not ours");
-        if (DataFolder::Exists("save.tmp.in-the-way")) EXPECT_EQ(DataFolder::Read("save.tmp.in-the-way/keep"), "kept");
+        if (DataFolder::Exists("save.tmp-target")) {
+            EXPECT_EQ(DataFolder::Read("save.tmp-target"), "not ours");
+        }
+        if (DataFolder::Exists("save.tmp.in-the-way")) {
+            EXPECT_EQ(DataFolder::Read("save.tmp.in-the-way/keep"), "kept");
+        }
         EXPECT_THAT(device.log.Errors(), testing::IsEmpty());
     }
 }
