@@ -15,7 +15,7 @@ SITTING = HOUR  # The game is restarted after each, with no time away.
 ROOMS = ["Kitchen", "Laboratory", "Fine Barn", "Fine Kitchen", "Fine Lab", "Superior Barn"]
 LAST_MILESTONE = "Diamond Hen"
 # Logged whenever a mission's roast is worth less than its hen's egg and takes the egg's value instead. Early in a game
-# the cheaper hens' roasts do, so it is counted rather than taken for a fault.
+# several hens' roasts do, from the blue one up, so it is counted rather than taken for a fault.
 ROAST_BELOW_ITS_EGG = "ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen."
 AIMS = {
     "First star": (0, 10 * MINUTE),

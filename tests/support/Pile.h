@@ -47,8 +47,8 @@ inline float EggValueOf(ChickType type) {
     return PhysEggBehaviour::GetBaseEggValue(static_cast<int>(type)).amount;
 }
 
-/// Logged each time a roast is valued up to its hen's egg. Early in a run a mission's fine hens come to that, since
-/// their table entries are scaled by the run's earnings.
+/// Logged each time a roast is valued up to its hen's egg. Early in a run several of a mission's hens, from the blue
+/// one up, come to that, since their table entries are scaled by the run's earnings.
 inline const std::string ROAST_BELOW_ITS_EGG =
     "ERROR! PhysEggBehaviour.GetValue: tempValue < EggValue.amount. This should not happen.";
 

@@ -72,7 +72,8 @@ public:
     static constexpr float chickHuntRewardBoostPerLevel = 0;
     static constexpr float chickensGoBoomRewardBoostPerLevel = 0;
     /// Both by chicken index, and scaled by the prize multiplier. A mission's roasts take every profit boost as well.
-    /// Early in a run a fine hen's entry is still below her egg, which then sets the floor (see PhysEggBehaviour).
+    /// Early in a run the entries of several hens, from the blue one up, are still below their eggs, which then set the
+    /// floor (see PhysEggBehaviour).
     static constexpr std::array<float, 11> chickHuntRoastPrices{4, 5, 6, 8, 10, 40, 50, 60, 80, 90, 125};
     static constexpr std::array<float, 11> chickenGoBoomRoastPrices{2, 2.5f, 3, 4, 5, 15, 20, 25, 30, 35, 60};
 

@@ -2,8 +2,9 @@
 
 /// The tags by which the tutorials find the parts of a nest.
 ///
-/// The lessons now point at a whole nest or its place in the grid, and no step names the tags of the plus button,
-/// `TUTORIAL_EGG` or `CHICKEN_TO_ROAST`. The nest still sets them as its rules say, because they still do some work:
+/// Of the plus button's tags only `FIRST_PLUS_SIGN` is named by a step, the first lesson's; the other lessons point
+/// at a whole nest or its place in the grid, and no step names `NEW_EGG_PLUS_SIGN`, `TUTORIAL_EGG` or
+/// `CHICKEN_TO_ROAST`. The nest still sets them all as its rules say, because they still do some work:
 /// `CHICKEN_TO_ROAST` sticks to the hen until she is roasted, so she is never tagged `CHICKEN` or `SLEEPING_CHICKEN`
 /// meanwhile and the sleeping-hen lesson cannot pick her in the middle of another; and the speech panel knows each of
 /// the hen's tags, these two included, as a hen to leave in sight. A step may still name any of them.
