@@ -122,7 +122,9 @@ TEST(Abilities, ThoseThatSayTheirNameOnUseGoByItInRewardsAndLessons) {
         Use(game, effect);
         game.Wait(0.3s);
         EXPECT_THAT(game.TextOf("AbilityName"), testing::StartsWith(name));
-        if (lesson) EXPECT_THAT(lines.at(*lesson).front().title, testing::StartsWith(name));
+        if (lesson) {
+            EXPECT_THAT(lines.at(*lesson).front().title, testing::StartsWith(name));
+        }
     }
 }
 

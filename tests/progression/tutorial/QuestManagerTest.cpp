@@ -195,8 +195,11 @@ TEST(TutorialOverlay, AStepThatSaysWhereThePanelGoesKeepsItInThatHalf) {
         const Rect box = panel.FindChild("SpeechBox")->ScreenRect();
         const SceneObject& farmer = *panel.FindChild("Farmer");
         const float top = farmer.IsActive() ? farmer.ScreenRect().max.y : box.max.y;
-        if (forced == TOP) EXPECT_GE(box.min.y, middle);
-        if (forced == BOTTOM) EXPECT_LE(top, middle);
+        if (forced == TOP) {
+            EXPECT_GE(box.min.y, middle);
+        } else if (forced == BOTTOM) {
+            EXPECT_LE(top, middle);
+        }
         Pupil::DoStep(game);
     }
 }
