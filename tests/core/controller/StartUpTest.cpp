@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/save/GameStateSerializer.h"
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
+#include "platform/device/Cipher.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Json.h"
 #include "platform/scene/Application.h"
@@ -135,9 +137,13 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
     };
     for (const auto& [step, keepsTheFarm] : cases) {
         SCOPED_TRACE(step);
-        std::string saved;
+        const std::string save = GameController::SAVE_FILE_NAME;
+        const std::string copy = GameStateSerializer::LastGoodName(save);
+        std::string saved, copied;
         Driver game{FARM, {.passLoader = false, .prepare = [&] {
-                               saved = DataFolder::Read(GameController::SAVE_FILE_NAME).value_or("");
+                               saved = DataFolder::Read(save).value_or("");
+                               copied = saved + Cipher::Digest(saved);  // As the game keeps its last good copy.
+                               DataFolder::Write(copy, copied);
                            }}};
         GameController::startUpFault = step;
         PassTheLoader(game);
@@ -146,8 +152,10 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
         if (keepsTheFarm) {
             ExpectAHenThatAnswers(game);
         } else {
-            // The save may be sound, so the new game's saves do not take its place.
-            EXPECT_TRUE(DataFolder::Read("henvale.pipwick.unreadable") == saved) << "the old save is kept";
+            // The save may be sound, so the new game's saves take neither its place nor its copy's.
+            EXPECT_TRUE(DataFolder::Read(save + ".unreadable") == saved) << "the old save is kept";
+            EXPECT_TRUE(DataFolder::Read(copy + ".unreadable") == copied) << "its last good copy is kept";
+            EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
         }
         ExpectASaveThatLoads(game, /*passesLoader=*/false);
     }
