@@ -78,6 +78,14 @@ TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
              EXPECT_EQ(game.Money(), 25);
              ExpectASaveThatLoads(game);
          }},
+        // The save itself reads, and the next one keeps its copy again, which alone brings back a damaged save.
+        {"henvale.pipwick.good",
+         [](Driver& game) {
+             EXPECT_EQ(game.Money(), 500);
+             ExpectASaveThatLoads(game);
+             game.Kill(0, [] { DataFolder::Write(GameController::SAVE_FILE_NAME, "damaged"); });
+             EXPECT_EQ(game.Money(), 70);
+         }},
         {"preferences.json",
          [](Driver& game) {
              ExpectAHenThatAnswers(game);
