@@ -118,19 +118,26 @@ TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
 }
 
 TEST(StartUp, DamagedSettingsAreKeptAsideAndTheDefaultsWrittenInTheirPlace) {
-    const std::string damaged = R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":30)";
-    Driver game{FARM, {.prepare = [&] { DataFolder::Write("preferences.json", damaged); }}};
-    EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), damaged);
-    EXPECT_EQ(Application::TargetFrameRate(), AppSettings::DEFAULT_FRAME_RATE);
+    const std::string damaged[] = {
+        R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":30)",
+        // The file reads, but the settings text inside it does not.
+        R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":3O}"})",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        Driver game{FARM, {.prepare = [&] { DataFolder::Write("preferences.json", text); }}};
+        EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), text);
+        EXPECT_EQ(Application::TargetFrameRate(), AppSettings::DEFAULT_FRAME_RATE);
 
-    game.Wait(16s);
-    const Json written = Json::Parse(DataFolder::Read("preferences.json").value_or("")).value_or(Json());
-    EXPECT_EQ(written["AppSettings"].AsString(), ToSavedJson(AppSettings{}));
+        game.Wait(16s);
+        const Json written = Json::Parse(DataFolder::Read("preferences.json").value_or("")).value_or(Json());
+        EXPECT_EQ(written["AppSettings"].AsString(), ToSavedJson(AppSettings{}));
 
-    game.Controller().appSettings.isMusicOn = false;
-    game.Restart();
-    EXPECT_FALSE(game.Controller().appSettings.isMusicOn);
-    EXPECT_FALSE(DataFolder::Exists("preferences.json.unreadable-2"));
+        game.Controller().appSettings.isMusicOn = false;
+        game.Restart();
+        EXPECT_FALSE(game.Controller().appSettings.isMusicOn);
+        EXPECT_FALSE(DataFolder::Exists("preferences.json.unreadable-2"));
+    }
 }
 
 TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
