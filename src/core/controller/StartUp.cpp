@@ -166,9 +166,13 @@ void GameController::StartOverAfterAFailure() {
 }
 
 void GameController::SetSaveAside() {
-    if (!DataFolder::Exists(gameStateFileName)) return;
-    if (const std::optional<std::string> keptAs = DataFolder::MoveAside(gameStateFileName)) {
-        Log::Error("ERROR GameController: the save file could not be used. It has been kept as {}", *keptAs);
+    // Both go, or the new game's first save would replace the last good copy.
+    for (const std::string& name : {gameStateFileName, GameStateSerializer::LastGoodName(gameStateFileName)}) {
+        if (!DataFolder::Exists(name)) continue;
+        if (const std::optional<std::string> keptAs = DataFolder::MoveAside(name)) {
+            Log::Error("ERROR GameController: the save file could not be used. It has been kept as {}", *keptAs);
+            _loadedFrom = SaveSource::LOST;
+        }
     }
 }
 
@@ -193,6 +197,8 @@ void GameController::OnSessionStarted() {
         Log::Warning(
             "Starting a completely new GameState due to startTutorialComplete being false when starting 2nd play "
             "session.");
+        // A farm that never finished its first lesson starts anew; that is no restore.
+        _loadedFrom = SaveSource::NONE;
         gameState = InitNewGameState();
         StartNewGame();
     }

@@ -21,6 +21,7 @@ AppSettings ConfigManager::LoadAppSettings() {
     AppSettings settings;
     if (Preferences::HasKey(SETTINGS_KEY) && !FromSavedJson(Preferences::GetString(SETTINGS_KEY), settings)) {
         Log::Warning("ConfigManager: the stored settings are unreadable, so the defaults apply");
+        Preferences::SetDamagedAside();
     }
     return settings;
 }

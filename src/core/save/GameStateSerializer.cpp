@@ -91,7 +91,7 @@ LoadedGame GameStateSerializer::LoadGame(const std::string& fileName) {
     const std::string name = NameOrDefault(fileName, "DeserializeGameState");
     const std::string goodName = LastGoodName(name);
     const bool hasSave = DataFolder::Exists(name);
-    const bool hasCopy = DataFolder::Exists(goodName);
+    bool hasCopy = DataFolder::Exists(goodName);
     if (!hasSave && !hasCopy) {
         Log::Info("no save file found at {}", DataFolder::PathOf(name));
         return {};
@@ -99,7 +99,13 @@ LoadedGame GameStateSerializer::LoadGame(const std::string& fileName) {
 
     const std::optional<std::string> sealed = hasCopy ? DataFolder::Read(goodName) : std::nullopt;
     const std::optional<std::string> copy = sealed ? Unsealed(*sealed) : std::nullopt;
-    if (hasCopy && !copy) Log::Warning("GameStateSerializer: the last good copy {} is damaged", goodName);
+    if (hasCopy && !sealed) {
+        // Whatever cannot be read there, such as a folder, would also stop every later save from keeping a copy.
+        KeepAside(goodName, "the last good copy");
+        hasCopy = false;
+    } else if (hasCopy && !copy) {
+        Log::Warning("GameStateSerializer: the last good copy {} is damaged", goodName);
+    }
 
     std::optional<std::string> bytes;
     if (hasSave) {

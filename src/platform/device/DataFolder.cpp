@@ -62,9 +62,15 @@ bool WriteAndClose(int file, std::string_view bytes, bool flush) {
     return FailWith(error);
 }
 
+/// Writes only to a regular file. Without blocking, so that a pipe in its place cannot stop the game.
 bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flush) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, FILE_MODE);
-    return file >= 0 && WriteAndClose(file, bytes, flush);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | mode, FILE_MODE);
+    if (file < 0) return false;
+    struct stat status {};
+    const int refusal = fstat(file, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EINVAL);
+    if (refusal == 0) return WriteAndClose(file, bytes, flush);
+    close(file);
+    return FailWith(refusal);
 }
 
 /// "<path>.<suffix>", or "<path>.<suffix>-2" and so on, whichever is not taken.

@@ -9,12 +9,8 @@ namespace {
 
 constexpr std::string_view FILE_NAME = "preferences.json";
 
-/// A file that cannot be read is kept aside, as the save is, so that the next change can be written in its place.
-Json ReadValues() {
-    const std::optional<std::string> text = DataFolder::Read(FILE_NAME);
-    if (!text && !DataFolder::Exists(FILE_NAME)) return Json::Object();
-    std::optional<Json> values = text ? Json::Parse(*text) : std::nullopt;
-    if (values && values->IsObject()) return std::move(*values);
+/// A damaged file is kept aside, as the save is, so that the next change can be written in its place.
+Json KeepAside() {
     if (const std::optional<std::string> keptAs = DataFolder::MoveAside(FILE_NAME)) {
         Log::Warning("Preferences: {} is damaged; it has been kept as {}, and the defaults apply",
                      DataFolder::PathOf(FILE_NAME), *keptAs);
@@ -22,6 +18,14 @@ Json ReadValues() {
         Log::Warning("Preferences: {} is damaged; using the defaults", DataFolder::PathOf(FILE_NAME));
     }
     return Json::Object();
+}
+
+Json ReadValues() {
+    const std::optional<std::string> text = DataFolder::Read(FILE_NAME);
+    if (!text && !DataFolder::Exists(FILE_NAME)) return Json::Object();
+    std::optional<Json> values = text ? Json::Parse(*text) : std::nullopt;
+    if (values && values->IsObject()) return std::move(*values);
+    return KeepAside();
 }
 
 }  // namespace
@@ -39,6 +43,11 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
     if (!store._unsaved && store._values[key] == Json(value)) return true;
     store._values.Set(key, value);
     return store.Store();
+}
+
+void Preferences::SetDamagedAside() {
+    Preferences& store = Loaded();
+    if (DataFolder::Exists(FILE_NAME)) store._values = KeepAside();
 }
 
 Preferences& Preferences::Loaded() {

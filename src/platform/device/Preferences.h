@@ -15,6 +15,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     /// False if the store could not be written; the value still holds for this run.
     static bool SetString(std::string_view key, std::string_view value);
+    /// For a value found damaged: keeps the file aside as one that cannot be read, and starts again from no values.
+    static void SetDamagedAside();
 
 private:
     static Preferences& Loaded();

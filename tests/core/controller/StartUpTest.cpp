@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/save/GameStateSerializer.h"
 #include "core/save/SavedFields.h"
 #include "drive/Driver.h"
+#include "platform/device/Cipher.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Json.h"
 #include "platform/scene/Application.h"
@@ -76,6 +78,14 @@ TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
              EXPECT_EQ(game.Money(), 25);
              ExpectASaveThatLoads(game);
          }},
+        // The save itself reads, and the next one keeps its copy again, which alone brings back a damaged save.
+        {"henvale.pipwick.good",
+         [](Driver& game) {
+             EXPECT_EQ(game.Money(), 500);
+             ExpectASaveThatLoads(game);
+             game.Kill(0, [] { DataFolder::Write(GameController::SAVE_FILE_NAME, "damaged"); });
+             EXPECT_EQ(game.Money(), 70);
+         }},
         {"preferences.json",
          [](Driver& game) {
              ExpectAHenThatAnswers(game);
@@ -108,19 +118,26 @@ TEST(StartUp, SomethingOtherThanAFileIsSetAsideAndItsPlaceWorksAgain) {
 }
 
 TEST(StartUp, DamagedSettingsAreKeptAsideAndTheDefaultsWrittenInTheirPlace) {
-    const std::string damaged = R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":30)";
-    Driver game{FARM, {.prepare = [&] { DataFolder::Write("preferences.json", damaged); }}};
-    EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), damaged);
-    EXPECT_EQ(Application::TargetFrameRate(), AppSettings::DEFAULT_FRAME_RATE);
+    const std::string damaged[] = {
+        R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":30)",
+        // The file reads, but the settings text inside it does not.
+        R"({"AppSettings": "{\"isMusicOn\":false,\"targetFrameRate\":3O}"})",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        Driver game{FARM, {.prepare = [&] { DataFolder::Write("preferences.json", text); }}};
+        EXPECT_EQ(DataFolder::Read("preferences.json.unreadable"), text);
+        EXPECT_EQ(Application::TargetFrameRate(), AppSettings::DEFAULT_FRAME_RATE);
 
-    game.Wait(16s);
-    const Json written = Json::Parse(DataFolder::Read("preferences.json").value_or("")).value_or(Json());
-    EXPECT_EQ(written["AppSettings"].AsString(), ToSavedJson(AppSettings{}));
+        game.Wait(16s);
+        const Json written = Json::Parse(DataFolder::Read("preferences.json").value_or("")).value_or(Json());
+        EXPECT_EQ(written["AppSettings"].AsString(), ToSavedJson(AppSettings{}));
 
-    game.Controller().appSettings.isMusicOn = false;
-    game.Restart();
-    EXPECT_FALSE(game.Controller().appSettings.isMusicOn);
-    EXPECT_FALSE(DataFolder::Exists("preferences.json.unreadable-2"));
+        game.Controller().appSettings.isMusicOn = false;
+        game.Restart();
+        EXPECT_FALSE(game.Controller().appSettings.isMusicOn);
+        EXPECT_FALSE(DataFolder::Exists("preferences.json.unreadable-2"));
+    }
 }
 
 TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
@@ -135,9 +152,13 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
     };
     for (const auto& [step, keepsTheFarm] : cases) {
         SCOPED_TRACE(step);
-        std::string saved;
+        const std::string save = GameController::SAVE_FILE_NAME;
+        const std::string copy = GameStateSerializer::LastGoodName(save);
+        std::string saved, copied;
         Driver game{FARM, {.passLoader = false, .prepare = [&] {
-                               saved = DataFolder::Read(GameController::SAVE_FILE_NAME).value_or("");
+                               saved = DataFolder::Read(save).value_or("");
+                               copied = saved + Cipher::Digest(saved);  // As the game keeps its last good copy.
+                               DataFolder::Write(copy, copied);
                            }}};
         GameController::startUpFault = step;
         PassTheLoader(game);
@@ -146,8 +167,10 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
         if (keepsTheFarm) {
             ExpectAHenThatAnswers(game);
         } else {
-            // The save may be sound, so the new game's saves do not take its place.
-            EXPECT_TRUE(DataFolder::Read("henvale.pipwick.unreadable") == saved) << "the old save is kept";
+            // The save may be sound, so the new game's saves take neither its place nor its copy's.
+            EXPECT_TRUE(DataFolder::Read(save + ".unreadable") == saved) << "the old save is kept";
+            EXPECT_TRUE(DataFolder::Read(copy + ".unreadable") == copied) << "its last good copy is kept";
+            EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
         }
         ExpectASaveThatLoads(game, /*passesLoader=*/false);
     }

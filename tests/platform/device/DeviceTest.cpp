@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,39 @@ TEST(DataFolder, ReadsOnlyARegularFileOfAtMostItsLimit) {
         EXPECT_EQ(bytes ? std::optional(bytes->size()) : std::nullopt, readSize);
         EXPECT_EQ(device.log.Errors().size(), readSize ? 0u : 1u);
     }
+}
+
+TEST(DataFolder, AppendsOnlyToARegularFileAndNeverWaits) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+        bool appends;
+    } cases[] = {
+        {"a link to a file", [](const std::string& path) { fs::create_symlink(DataFolder::PathOf("other"), path); },
+         true},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, false},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, false},
+    };
+    for (const auto& [kind, make, appends] : cases) {
+        SCOPED_TRACE(kind);
+        SimulatedDevice device;
+        DataFolder::Write("other", "kept");
+        make(DataFolder::PathOf("file"));
+        EXPECT_EQ(DataFolder::Append("file", "more"), appends);
+        EXPECT_EQ(DataFolder::Read("other"), appends ? "keptmore" : "kept");
+        EXPECT_EQ(device.log.Errors().size(), appends ? 0u : 1u);
+    }
+    // A pipe that someone reads is refused too, and is given nothing.
+    SimulatedDevice device;
+    const std::string pipe = DataFolder::PathOf("file");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(DataFolder::Append("file", "more"));
+    char byte = 0;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
 }
 
 TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
