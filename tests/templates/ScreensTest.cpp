@@ -523,15 +523,26 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     }
 }
 
-/// The goal's hand stays on the screen, and covers no room icon on the farm.
+constexpr float HAND_RIM = 6;
+
+/// The goal's hand points at its target, stays on the screen, and covers no room icon on the farm.
 void CheckPointingHand(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
     const PlayView* play = PlayView::Instance();
-    const SceneObject* pointer = play && play->tooltip ? play->tooltip->handPointerObject.Get() : nullptr;
+    const TooltipBehaviour* tooltip = play ? play->tooltip.Get() : nullptr;
+    const SceneObject* pointer = tooltip ? tooltip->handPointerObject.Get() : nullptr;
     const SceneObject* hand = pointer ? pointer->FindChild("Hand") : nullptr;
     const bool shown = hand && std::ranges::any_of(items, [hand](const DrawItem& item) {
                            return &item.graphic->Object() == hand && item.alpha > 0.5f;
                        });
     if (!shown) return;
+    // The hand's picture hangs from the fingertip, whichever way it is turned; a button's picture may leave a rim of
+    // its rectangle bare, so the fingertip keeps off that.
+    if (const SceneObject* target = tooltip->Target()) {
+        const Rect rect = target->ScreenRect();
+        const float rim = std::min({HAND_RIM, rect.Size().x / 4, rect.Size().y / 4});
+        if (!rect.Inset(Insets::All(rim)).Contains(hand->Parent()->ScreenPosition()))
+            flaws.push_back("the goal's hand points beside " + target->name);
+    }
     const Rect rect = hand->ScreenRect();
     if (rect.min.x < 0 || rect.min.y < 0 || rect.max.x > Screen::Size().x || rect.max.y > Screen::Size().y)
         flaws.push_back("the goal's hand leaves the screen");

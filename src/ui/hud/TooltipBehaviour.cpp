@@ -17,9 +17,10 @@ namespace henvale {
 namespace {
 
 constexpr double TARGET_LOCKOUT_SECONDS = 0.5;
-/// How small a tucked-in hand is, and how far beside its target's middle it sits.
+/// How small a tucked-in hand is, and how far inside its target's edge the fingertip rests, at most two thirds of the
+/// way to the middle: the finger's picture reaches a little past it, and swings further out.
 constexpr float TUCKED_SCALE = 0.72f;
-constexpr Vec2 TUCKED_OFFSET{62, 9};
+constexpr float TUCKED_INSIDE = 24;
 
 }  // namespace
 
@@ -39,18 +40,23 @@ void TooltipBehaviour::LateUpdate() {
 
 void TooltipBehaviour::PoseHand() {
     if (!handPose || !handPointerObject->IsActive()) return;
-    // The usual pose, then the same from the other side, then tucked in small beside the target, towards the middle of
-    // the screen first, and a little above or below its middle.
-    const float flipY = handPointerObject->scale.y < 0 ? -1.0f : 1.0f;
+    // The usual pose, then the same from the other side, then tucked in small: the fingertip near the target's edge,
+    // towards the middle of the screen first, with the hand hanging beside it as it is turned and then turned over,
+    // from the target's middle height and then from higher up it.
     const float inwards = handPointerObject->ScreenPosition().x > Screen::Size().x / 2 ? -1.0f : 1.0f;
-    std::array<Pose, 6> poses{Pose{}, Pose{{}, {-1, 1}}};
+    const SceneObject* target = _target.Get();
+    const Vec2 half = target ? target->ScreenRect().Size() / 2 : Vec2{};
+    const auto inside = [](float halfSize) { return halfSize - std::min(TUCKED_INSIDE, halfSize * 2 / 3); };
+    const Vec2 reach{inside(half.x), inside(half.y)};
+    std::array<Pose, 10> poses{Pose{}, Pose{{}, {-1, 1}}};
     auto next = poses.begin() + 2;
     for (const float side : {inwards, -inwards}) {
-        for (const float up : {1.0f, -1.0f}) {
-            // Where the picture must go on the screen, taken back into the hand pointer's space.
-            const Vec2 scale{side * TUCKED_SCALE, TUCKED_SCALE};
-            const Vec2 centre{side * TUCKED_OFFSET.x, up * TUCKED_OFFSET.y * flipY};
-            *next++ = {centre - scale * handOffset, scale};
+        for (const float turn : {1.0f, -1.0f}) {
+            for (const float lift : {0.0f, 1.0f}) {
+                // The picture hangs from the pose's origin, which is the fingertip; the pointer sits on the target's
+                // middle, and its own turn applies to the pose as well.
+                *next++ = {{side * reach.x, turn * lift * reach.y}, {side * TUCKED_SCALE, turn * TUCKED_SCALE}};
+            }
         }
     }
     const auto chosen = std::ranges::find_if(poses, [this](const Pose& pose) { return Fits(pose); });
@@ -109,6 +115,7 @@ void TooltipBehaviour::HideHandPointer(bool hide) {
 
 void TooltipBehaviour::SetTarget(SceneObject* target, bool mirrorPointerDirection) {
     if (!_targetOnCooldown.TryStart(TARGET_LOCKOUT_SECONDS)) return;
+    _target = target;
     screenSpaceMovement->SetTarget(target);
     contentObject->position = mirrorPointerDirection ? contentObjectMirroredPosition : _contentObjectOriginalPosition;
     handPointerObject->scale = {1, mirrorPointerDirection ? -1.0f : 1.0f};

@@ -31,8 +31,9 @@ public:
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
     Vec2 contentObjectMirroredPosition{-50, 0};
 
-    /// Between the hand pointer and its picture: turns the hand to the other side, or tucks it in small beside its
-    /// target, wherever it would leave the screen or cover one of `keepClear`.
+    /// Between the hand pointer and its picture, with its origin on the fingertip: turns the hand to the other side, or
+    /// tucks it in small with the fingertip near the target's edge, wherever it would leave the screen or cover one of
+    /// `keepClear`.
     Handle<SceneObject> handPose;
     /// The hand's picture, its size, its offset from the point it points at and how far its animation swings it.
     Vec2 handSize;
@@ -56,6 +57,8 @@ public:
     void HideHandPointer(bool hide);
     /// Ignored for half a second after the last target was set.
     void SetTarget(SceneObject* target, bool mirrorPointerDirection = false);
+    /// What the hand points at; its fingertip, where the picture hangs from `handPose`, lies on it.
+    const SceneObject* Target() const { return _target.Get(); }
 
 private:
     struct Pose {
@@ -69,6 +72,7 @@ private:
     bool Fits(const Pose& pose) const;
 
     Vec2 _contentObjectOriginalPosition;
+    Handle<SceneObject> _target;
     Cooldown _targetOnCooldown;
 };
 
