@@ -166,8 +166,9 @@ void GameController::StartOverAfterAFailure() {
 }
 
 void GameController::SetSaveAside() {
-    // Both go, or the new game's first save would replace the last good copy.
-    for (const std::string& name : {gameStateFileName, GameStateSerializer::LastGoodName(gameStateFileName)}) {
+    // Both go, or the new game's first save would replace the last good copy. The copy goes first: a death between
+    // the two then leaves the newer file, never the older, to load.
+    for (const std::string& name : {GameStateSerializer::LastGoodName(gameStateFileName), gameStateFileName}) {
         if (!DataFolder::Exists(name)) continue;
         if (const std::optional<std::string> keptAs = DataFolder::MoveAside(name)) {
             Log::Error("ERROR GameController: the save file could not be used. It has been kept as {}", *keptAs);
@@ -197,8 +198,8 @@ void GameController::OnSessionStarted() {
         Log::Warning(
             "Starting a completely new GameState due to startTutorialComplete being false when starting 2nd play "
             "session.");
-        // A farm that never finished its first lesson starts anew; that is no restore.
-        _loadedFrom = SaveSource::NONE;
+        // A farm that never finished its first lesson starts anew: no restore, though a damaged save was kept aside.
+        if (_loadedFrom == SaveSource::LAST_GOOD) _loadedFrom = SaveSource::LOST;
         gameState = InitNewGameState();
         StartNewGame();
     }

@@ -112,7 +112,10 @@ DataFolder::DataFolder(std::string path, bool flushesToDisk)
     std::error_code error;
     std::filesystem::create_directories(_path, error);
     if (error) throw unwritable(error.message());
-    if (!WriteTo(_path + "/.writable", O_TRUNC, "", false)) throw unwritable(std::strerror(errno));
+    // Made afresh, so that whatever was left at the probe's name cannot stop the launch.
+    const int probe = CreateNew(_path + "/.writable");
+    if (probe < 0) throw unwritable(std::strerror(errno));
+    close(probe);
     unlink((_path + "/.writable").c_str());
 
     _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -103,14 +103,16 @@ TEST(Session, ADamagedSaveCostsNoMoreThanThePlaySinceTheLastGoodOne) {
     }
 }
 
-TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewWithoutTheRestoreNotice) {
+TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewAndSaysTheDamagedOneWasKept) {
     const std::string save = GameController::SAVE_FILE_NAME;
     Driver game{Farm().WithMoney(500)};
     game.State().startTutorialComplete = false;
     game.Wait(16s);
     game.Kill(0, [&] { Damage(save, false); });
+    game.Wait(1s);
     EXPECT_EQ(game.Money(), 25);
     EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
+    EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
 }
 
 TEST(Session, WhenNeitherSaveReadsANewGameSaysThatTheOldFarmWasKept) {

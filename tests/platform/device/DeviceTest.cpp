@@ -153,6 +153,12 @@ TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
     EXPECT_THAT(open("/dev/null/data"), ThrowsMessage<StartupError>(HasSubstr("/dev/null/data")));
     device.Stop();
     EXPECT_NO_THROW(open(device.DataPath())());
+    // Nothing left at the name of the launch's own probe stops the next launch.
+    const std::string probe = device.DataPath() + "/.writable";
+    ASSERT_EQ(mkfifo(probe.c_str(), 0600), 0);
+    EXPECT_NO_THROW(open(device.DataPath())());
+    std::filesystem::create_symlink("/dev/null", probe);
+    EXPECT_NO_THROW(open(device.DataPath())());
 }
 
 TEST(AssetFolder, NamesTheAssetThatItCannotRead) {
