@@ -43,7 +43,7 @@ void SelectEggDialog::UpdateList() {
 
         const bool locked = starLevel < index;
         const bool lockedInThisRoom = controller.RoomIndex() < type.lockedUntilRoomIndexAtLeast;
-        const bool withinReach = QuestManager::newEggTutorialRunning || row.CanPlayerAffordThisEgg();
+        const bool withinReach = GameController::IsChickOnTheHouse() || row.CanPlayerAffordThisEgg();
         if (!locked && !lockedInThisRoom && withinReach) bestEggIndex = index;
         row.SetLocked(locked, lockedInThisRoom);
         eggItems.emplace_back(row);

@@ -33,7 +33,9 @@ bool SelectEggListItemBehaviour::CanPlayerAffordThisEgg() const {
 
 bool SelectEggListItemBehaviour::CanBeBought() const {
     if (!item || _locked) return false;
-    return QuestManager::newEggTutorialRunning || (!_lockedInThisRoom && CanPlayerAffordThisEgg());
+    if (QuestManager::newEggTutorialRunning) return true;
+    // A hen that the lesson gives away is within reach of any balance, even one that a damaged save left empty.
+    return !_lockedInThisRoom && (GameController::IsChickOnTheHouse() || CanPlayerAffordThisEgg());
 }
 
 void SelectEggListItemBehaviour::UpdateUI() {

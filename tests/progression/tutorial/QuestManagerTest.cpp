@@ -96,6 +96,22 @@ TEST(FirstTutorial, SurvivesAFranticPlayerAndOneWhoWandersOff) {
     }
 }
 
+TEST(FirstTutorial, GivesItsHenFreeOnABalanceTooSmallForIt) {
+    // A damaged save can leave a first lesson without its starting coins.
+    Driver game;
+    game.Load(R"({"firstTimePlaying": true})");
+    ASSERT_EQ(game.Money(), 0);
+    while (!game.State().startTutorialComplete) {
+        ASSERT_LT(Time::Now(), 60) << "the lesson is stuck at \"" << Pupil::AwaitStep(game).title << '"';
+        const SceneObject* target = Pupil::Overlay().ClickableObject();
+        game.Tap(target ? target->ScreenRect().Centre() : Screen::Size() / 2);
+        const std::vector<std::string> views = game.Views();
+        ASSERT_LE(std::ranges::count(views, "SelectEggDialog"), 1) << "one choice of eggs opened over another";
+    }
+    EXPECT_TRUE(game.Slot(0).item());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(TutorialOverlay, TakesOnlyTapsOnTheTargetAndNoneAtFirst) {
     Driver game{FarmYetToLearn(QuestLine::TASKS)};
     game.WaitUntil([] { return Pupil::Overlay().Item(); });
