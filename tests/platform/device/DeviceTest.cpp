@@ -177,8 +177,8 @@ TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
     const auto open = [](const std::string& path) { return [path] { DataFolder folder(path, false); }; };
     EXPECT_THAT(open(device.DataPath()), ThrowsMessage<StartupError>(HasSubstr("another copy")));
     // The player is told which folder, and why: the same words on the terminal and in the box on the desktop.
-    const std::string file = device.DataPath() + "/a-file";
-    std::ofstream{file};
+    ASSERT_TRUE(DataFolder::Write("a-file", ""));
+    const std::string file = DataFolder::PathOf("a-file");
     const std::string readOnly = device.DataPath() + "/read-only";
     std::filesystem::create_directory(readOnly);
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
