@@ -26,6 +26,49 @@ refuses() {
     [[ "$said" == *"$cause"* && "$said" != *$'\n'* ]] || fail "'$*' should name '$cause' in one line, but said: $said"
 }
 
+# The id of the box in which the game says why it cannot start, if one is open.
+box() {
+    local window
+    for window in $(xdotool search --maxdepth 1 --onlyvisible "" 2>/dev/null); do
+        if [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "Henvale Pipwick cannot start" ]]; then
+            echo "$window"
+            return
+        fi
+    done
+    return 1
+}
+
+# refuses_in_a_box CAUSE COMMAND...: the same, and it also says so in a box on the desktop, which it waits for the
+# player to close. The box needs the X server's fonts (xfonts-base).
+refuses_in_a_box() {
+    local cause="$1" status=0 said window= tenths
+    shift
+    "$@" >"$scratch/said" 2>&1 &
+    local refusing=$!
+    for ((tenths = 0; tenths < 100; tenths++)); do
+        window="$(box)" && break
+        kill -0 "$refusing" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -z "$window" ]]; then
+        kill -KILL "$refusing" 2>/dev/null || true
+        fail "'$*' showed no box, and said: $(cat "$scratch/said")"
+    fi
+    xdotool key --window "$window" Return 2>/dev/null
+    for ((tenths = 0; tenths < 100; tenths++)); do
+        kill -0 "$refusing" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$refusing" 2>/dev/null; then
+        kill -KILL "$refusing" 2>/dev/null || true
+        fail "'$*' did not end once its box was closed"
+    fi
+    wait "$refusing" || status=$?
+    said="$(cat "$scratch/said")"
+    ((status == 1)) || fail "'$*' ended with status $status: $said"
+    [[ "$said" == *"$cause"* && "$said" != *$'\n'* ]] || fail "'$*' should name '$cause' in one line, but said: $said"
+}
+
 cd "$scratch" # The game finds its assets from any working folder.
 "$henvale" --verbose --data-dir data >log 2>&1 &
 game=$!
@@ -35,9 +78,9 @@ xdotool mousemove --window "$window" 200 400 click 1
 first_scene="$(grep -m1 "showing the scene" log || true)"
 [[ "$first_scene" == *Loader ]] || fail "the first frame was not the loader's, but: ${first_scene:-nothing}"
 
-refuses "another copy" "$henvale" --data-dir data
+refuses_in_a_box "another copy" "$henvale" --data-dir data
 refuses "--frobnicate" "$henvale" --frobnicate
-refuses "data folder" "$henvale" --data-dir /dev/null/data
+refuses_in_a_box "/dev/null/data: Not a directory" "$henvale" --data-dir /dev/null/data
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$henvale" --data-dir other
 refuses "display" env -u WAYLAND_DISPLAY DISPLAY=:9999 "$henvale" --data-dir other
 mkdir alone && cp "$henvale" alone/henvale

@@ -2,10 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/Game.h"
 #include "platform/device/BuildSettings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
+#include "platform/device/StartupError.h"
+#include "platform/graphics/Alert.h"
 #include "platform/graphics/GameWindow.h"
 #include "platform/scene/Engine.h"
 
@@ -14,15 +21,34 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-void Play(const DeviceOptions& options) {
+void SayWhyItCannotRun(std::string_view why) {
+    fmt::print(stderr, "henvale: {}\n", why);
+}
+
+/// The same words as a sentence of their own.
+std::string Sentence(std::string words) {
+    if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words + ".";
+}
+
+int Play(const DeviceOptions& options) {
     // Whatever can stop the start comes before the sound device, which only warns.
-    Device device(options);
+    std::optional<Device> device;
+    try {
+        device.emplace(options);
+    } catch (const StartupError& error) {
+        // The data folder cannot be used. A player who started the game from the desktop sees no terminal.
+        SayWhyItCannotRun(error.what());
+        ShowAlert(fmt::format("{} cannot start", BuildSettings::APP_NAME), Sentence(error.what()));
+        return EXIT_FAILURE;
+    }
     AppDefinition game = DefineGame();
     GameWindow window{std::string(BuildSettings::APP_NAME)};
-    device.GetAudio();
+    device->GetAudio();
 
     Engine engine(std::move(game), window.CanvasSize());
     window.Run(engine);
+    return EXIT_SUCCESS;
 }
 
 int Main(int argc, char** argv) {
@@ -40,8 +66,7 @@ int Main(int argc, char** argv) {
         fmt::print(stderr, "henvale: {} (see --help)\n", error.what());
         return EXIT_USAGE;
     }
-    Play(options);
-    return EXIT_SUCCESS;
+    return Play(options);
 }
 
 }  // namespace
@@ -51,7 +76,7 @@ int main(int argc, char** argv) {
     try {
         return henvale::Main(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "henvale: {}\n", error.what());
+        henvale::SayWhyItCannotRun(error.what());
         return EXIT_FAILURE;
     }
 }

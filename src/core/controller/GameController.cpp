@@ -25,6 +25,7 @@ namespace henvale {
 namespace {
 
 constexpr float POLL_SECONDS = 0.34f;
+constexpr int AUTOSAVE_SECONDS = 15;
 /// The slower checks take turns from this tick on, one to a tick.
 constexpr std::size_t FIRST_STAGGERED_TICK = 4;
 constexpr std::size_t FIRST_WHEEL_TICK = 8;
@@ -65,6 +66,13 @@ Routine GameController::ProcessUpdate() {
             if (tick >= FIRST_WHEEL_TICK) ProcessSpinwheelRefillTimer();
             ProcessProgressionMilestones();
         });
+        // Nothing else would save the farm until the player leaves.
+        if (!_autosaveRunning) {
+            Guarded(*this, "ProcessUpdate", [&] {
+                Log::Warning("GameController.ProcessUpdate: the autosave did not run. It starts again.");
+                StartAutosave();
+            });
+        }
         ProcessGameStatistics(POLL_SECONDS);
     }
 }
@@ -75,7 +83,14 @@ void GameController::ProcessGameStatistics(float timePassedInSeconds) {
     gameState->statistics.sessionPlayTime += passed;
 }
 
+void GameController::StartAutosave() {
+    Log::Info("Starting the autosave timer");
+    StartRoutine(GameStateSaveTimer(AUTOSAVE_SECONDS));
+}
+
 Routine GameController::GameStateSaveTimer(int saveDelay) {
+    if (_autosaveRunning) co_return;
+    const ScopedFlag running(_autosaveRunning);
     while (true) {
         co_await Seconds(saveDelay);
         Log::Info("doing timed save after {} sec delay", saveDelay);
@@ -96,11 +111,14 @@ void GameController::SaveGameState() {
         gameState->lastPauseTime = DateTime::UtcNow();
     }
     std::optional<GameState> settled = StateWithOpenRewardsPaid();
-    saveFailing = !GameStateSerializer::SerializeGameState(settled ? *settled : *gameState, gameStateFileName);
-    if (*saveFailing) {
-        Notice::Stand(CANNOT_SAVE_NOTICE);
+    const WriteResult saved =
+        GameStateSerializer::SerializeGameState(settled ? *settled : *gameState, gameStateFileName);
+    if (saved) {
+        for (const std::string_view notice : {CANNOT_SAVE_NOTICE, CANNOT_WRITE_NOTICE}) Notice::Withdraw(notice);
+        cannotSaveNotice = std::string_view();
     } else {
-        Notice::Withdraw(CANNOT_SAVE_NOTICE);
+        cannotSaveNotice = saved.failure == WriteFailure::DISK_FULL ? CANNOT_SAVE_NOTICE : CANNOT_WRITE_NOTICE;
+        Notice::Stand(*cannotSaveNotice);
     }
     if (AdBoostTimeLeft() < TimeSpan::FromMinutes(1) && CancelAdBoostNotification()) {
         Log::Info("Cancelled ad boost notification due to < 1 minute left...");

@@ -44,6 +44,8 @@ public:
     static constexpr std::string_view RESTORED_NOTICE = "Your farm was restored from its last good save.";
     static constexpr std::string_view LOST_NOTICE = "Your old farm could not be read. It has been kept aside.";
     static constexpr std::string_view CANNOT_SAVE_NOTICE = "Your farm could not be saved. Is the disk full?";
+    static constexpr std::string_view CANNOT_WRITE_NOTICE =
+        "Your farm could not be saved. Its folder cannot be written.";
     static constexpr float UI_COOLDOWN_TIME_IN_SECONDS = 0.15f;
     static constexpr bool LABORATORY_ALLOWED = true;
     static constexpr int NOTIFICATION_ID_AD_BOOST = 9999;
@@ -71,8 +73,8 @@ public:
     static inline ClassWide<bool> firstPlaySessionToday;
     /// For tests: the step of the start-up with this name throws, in this run of the app.
     static inline ClassWide<std::string> startUpFault;
-    /// The last save of this run failed.
-    static inline ClassWide<bool> saveFailing;
+    /// What the player is told while the last save of this run has failed, which says why; empty while saving works.
+    static inline ClassWide<std::string_view> cannotSaveNotice;
 
     // The scene sets these.
     std::string gameStateFileName = SAVE_FILE_NAME;
@@ -280,6 +282,8 @@ private:
     /// A copy of the state in which the rewards that wait in a dialog are paid; empty when none does.
     std::optional<GameState> StateWithOpenRewardsPaid() const;
     void ReturnToGameChecks(bool wasGamePaused);
+    /// Starts `GameStateSaveTimer`. The polling loop starts it again whenever it does not run.
+    void StartAutosave();
     Routine GameStateSaveTimer(int saveDelay);
     Routine ProcessUpdate();
     Routine TabCooldown();
@@ -370,6 +374,7 @@ private:
     bool _continueGameHappened = false;
     bool _startMethodIsComplete = false;
     bool _processUpdateRunning = false;
+    bool _autosaveRunning = false;
     bool _inBackground = false;
     /// The scene is about to be reloaded.
     bool _resetting = false;

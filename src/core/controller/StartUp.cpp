@@ -28,7 +28,6 @@ namespace henvale {
 
 namespace {
 
-constexpr int AUTOSAVE_SECONDS = 15;
 /// A save with this much play time counts as having met the wheel.
 constexpr double MINUTES_UNTIL_WHEEL_IS_KNOWN = 15;
 
@@ -102,11 +101,7 @@ void GameController::Awake() {
         {"SetupUpgradeData", [this] { SetupUpgradeData(); }},
         {"SetupChickData", [this] { SetupChickData(); }},
         {"StartTabCooldown", [this] { StartTabCooldown(); }},
-        {"GameStateSaveTimer",
-         [this] {
-             Log::Info("Starting the autosave timer");
-             StartRoutine(GameStateSaveTimer(AUTOSAVE_SECONDS));
-         }},
+        {"GameStateSaveTimer", [this] { StartAutosave(); }},
         {"SetDampenGameSounds",
          [] {
              if (AudioController* audio = AudioController::Instance()) audio->SetDampenGameSounds(false);
@@ -123,7 +118,7 @@ void GameController::Start() {
              PlayView::Show();
              if (_loadedFrom == SaveSource::LAST_GOOD) Notice::Pass(RESTORED_NOTICE);
              if (_loadedFrom == SaveSource::LOST) Notice::Pass(LOST_NOTICE);
-             if (*saveFailing) Notice::Stand(CANNOT_SAVE_NOTICE);
+             if (!cannotSaveNotice->empty()) Notice::Stand(*cannotSaveNotice);
              if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
                  play->SetUpgradesViewVisible(false);
              }

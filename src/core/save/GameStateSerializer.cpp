@@ -67,15 +67,18 @@ void KeepAside(const std::string& name, const char* what) {
 
 }  // namespace
 
-bool GameStateSerializer::SerializeGameState(GameState& state, const std::string& fileName) {
+WriteResult GameStateSerializer::SerializeGameState(GameState& state, const std::string& fileName) {
     const std::string name = NameOrDefault(fileName, "SerializeGameState");
     state.gameVersion = BuildSettings::VERSION;
     const std::string json = ToSavedJson(state);
     const std::string bytes = Encrypt(json);
     KeepRoomForSaves(bytes.size());
-    if (bytes.empty() || !DataFolder::Write(name, bytes)) {
+    // The cipher fails on no input that the game makes; nothing then reaches the folder.
+    const WriteResult written =
+        bytes.empty() ? WriteResult{WriteFailure::NOT_WRITABLE} : DataFolder::Write(name, bytes);
+    if (!written) {
         Log::Error("ERROR GameStateSerializer: the game could not be saved at {}", DataFolder::PathOf(name));
-        return false;
+        return written;
     }
     Log::Info("saved GameState at: {}", DataFolder::PathOf(name));
     Log::Info("{}", json);
@@ -84,7 +87,7 @@ bool GameStateSerializer::SerializeGameState(GameState& state, const std::string
         Log::Error("ERROR GameStateSerializer: the last good copy could not be kept at {}",
                    DataFolder::PathOf(LastGoodName(name)));
     }
-    return true;
+    return written;
 }
 
 LoadedGame GameStateSerializer::LoadGame(const std::string& fileName) {
@@ -134,8 +137,10 @@ std::unique_ptr<GameState> GameStateSerializer::DeserializeGameState(const std::
 
 void GameStateSerializer::DeleteSerializedState(const std::string& fileName) {
     const std::string name = NameOrDefault(fileName, "DeleteSerializedState");
-    DataFolder::Delete(name);
+    // The copy goes first: a death between the two leaves the save, which loads as it is, and never the copy alone,
+    // which would bring the farm back as restored.
     DataFolder::Delete(LastGoodName(name));
+    DataFolder::Delete(name);
 }
 
 std::string GameStateSerializer::LastGoodName(const std::string& fileName) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/DataFolder.h"
+
 namespace henvale {
 
 struct GameState;
@@ -25,8 +27,9 @@ struct LoadedGame {
 class GameStateSerializer {
 public:
     /// Stamps the game's version on the state and replaces the file in one step; then, once the file reads back as
-    /// written, its last good copy. On failure it logs an error, leaves the old file whole and returns false.
-    static bool SerializeGameState(GameState& state, const std::string& fileName);
+    /// written, its last good copy. On failure it logs an error, leaves the old file whole and says why. A copy that
+    /// cannot be written is logged, and does not count as a failure.
+    static WriteResult SerializeGameState(GameState& state, const std::string& fileName);
 
     /// The saved state, repaired against the designer tables. When the file is unreadable, it is moved aside, so that a
     /// new game cannot overwrite it, and its last good copy is read in its place.
@@ -34,7 +37,7 @@ public:
     /// The state of `LoadGame`, or null for a new game.
     static std::unique_ptr<GameState> DeserializeGameState(const std::string& fileName);
 
-    /// Deletes the file and its last good copy.
+    /// Deletes the file and its last good copy, the copy first.
     static void DeleteSerializedState(const std::string& fileName);
 
     /// The name of the copy of the last save that was read back whole.

@@ -62,9 +62,10 @@ bool WriteAndClose(int file, std::string_view bytes, bool flush) {
     return FailWith(error);
 }
 
-/// Writes only to a regular file. Without blocking, so that a pipe in its place cannot stop the game.
+/// Writes only to a regular file, never through a link, which could lead out of the folder. Without blocking, so
+/// that a pipe in its place cannot stop the game.
 bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flush) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | mode, FILE_MODE);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | mode, FILE_MODE);
     if (file < 0) return false;
     struct stat status {};
     const int refusal = fstat(file, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EINVAL);
@@ -155,8 +156,9 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     return bytes;
 }
 
-bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+WriteResult DataFolder::Write(std::string_view name, std::string_view bytes) {
     DataFolder& folder = Folder();
+    folder.BeforeChange();
     const std::string path = PathOf(name);
     bool written = folder.Replace(path, bytes);
     for (std::size_t next = 0; !written && IsShortOfRoom(errno) && next < folder._expendable.size(); ++next) {
@@ -169,20 +171,26 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
         written = folder.Replace(path, bytes);
     }
     folder._shortOfRoom = !written && IsShortOfRoom(errno);
-    return written || Failed("write", name);
+    if (written) return {};
+    const WriteFailure failure = folder._shortOfRoom ? WriteFailure::DISK_FULL : WriteFailure::NOT_WRITABLE;
+    Failed("write", name);
+    return {failure};
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view bytes) {
     const DataFolder& folder = Folder();
+    folder.BeforeChange();
     const bool fits = folder.Fits(bytes);
     return (WriteTo(PathOf(name), O_APPEND, bytes, false) && (fits || FailWith(ENOSPC))) || Failed("append to", name);
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
+    Folder().BeforeChange();
     return rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0 || Failed("rename", from);
 }
 
 bool DataFolder::Delete(std::string_view name) {
+    Folder().BeforeChange();
     return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT || Failed("delete", name);
 }
 
@@ -214,6 +222,14 @@ void DataFolder::InjectFault(WriteFault fault) {
 
 void DataFolder::InjectCapacity(std::optional<std::int64_t> bytes) {
     Folder()._capacity = bytes;
+}
+
+void DataFolder::InjectBeforeChange(std::function<void()> hook) {
+    Folder()._beforeChange = std::move(hook);
+}
+
+void DataFolder::BeforeChange() const {
+    if (_beforeChange) _beforeChange();
 }
 
 std::int64_t DataFolder::Free() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,20 @@ enum class WriteFault {
     CANNOT_CREATE,  ///< Nothing can be written.
     DISK_FULL,      ///< Half of the bytes are written.
     CANNOT_RENAME,  ///< All is written, but never takes the old file's place.
+};
+
+/// Why a write failed.
+enum class WriteFailure {
+    NONE,
+    DISK_FULL,     ///< There was no room for it.
+    NOT_WRITABLE,  ///< The folder would not take it, for any other reason: no permission, a read-only disk, ...
+};
+
+/// What came of a write: true if it worked.
+struct WriteResult {
+    WriteFailure failure = WriteFailure::NONE;
+
+    explicit operator bool() const { return failure == WriteFailure::NONE; }
 };
 
 /// The folder of the app's persistent data. Names are plain file names. Failures are logged and reported, never
@@ -34,8 +49,8 @@ public:
     /// Replaces the file atomically: whatever happens, it holds either all of the old bytes or all of the new. The new
     /// bytes go to "<name>.tmp" first; anything else found there is deleted, or moved aside if it is a folder. When the
     /// disk is full, the expendable files are deleted one by one until the write succeeds.
-    static bool Write(std::string_view name, std::string_view bytes);
-    /// Adds to the end of a file, with no such promise.
+    static WriteResult Write(std::string_view name, std::string_view bytes);
+    /// Adds to the end of a regular file, with no such promise. Never through a link.
     static bool Append(std::string_view name, std::string_view bytes);
     /// Replaces `to`, if it exists.
     static bool Rename(std::string_view from, std::string_view to);
@@ -59,6 +74,9 @@ public:
     /// Makes the folder a disk of this many bytes, which its files fill, for the rest of the run; nothing for the real
     /// disk.
     static void InjectCapacity(std::optional<std::int64_t> bytes);
+    /// Runs `hook` before each change to the folder's files for the rest of the run: the moments at which a kill
+    /// leaves the folder as it is.
+    static void InjectBeforeChange(std::function<void()> hook);
 
     /// Creates the folder if need be and locks it. An empty path means the user's own folder for this app.
     /// Throws StartupError if it cannot be written, or if another copy of the app holds it.
@@ -72,6 +90,7 @@ private:
     /// Cuts `bytes` to what fits on an injected disk; false if that is not all of them.
     bool Fits(std::string_view& bytes) const;
     std::int64_t Free() const;
+    void BeforeChange() const;
 
     std::string _path;
     bool _flushesToDisk;
@@ -81,6 +100,7 @@ private:
     std::int64_t _keptFree = 0;
     bool _shortOfRoom = false;
     std::vector<std::string> _expendable;
+    std::function<void()> _beforeChange;
 };
 
 }  // namespace henvale

@@ -130,24 +130,52 @@ TEST(Session, WhenNeitherSaveReadsANewGameSaysThatTheOldFarmWasKept) {
     EXPECT_TRUE(DataFolder::Exists(save + ".good.unreadable"));
 }
 
-TEST(Session, AFailingSaveIsShownUntilASaveWorksAgain) {
+TEST(Session, AFailingSaveIsShownWithItsCauseUntilASaveWorksAgain) {
+    constexpr std::string_view DISK_FULL = GameController::CANNOT_SAVE_NOTICE;
+    constexpr std::string_view NOT_WRITABLE = GameController::CANNOT_WRITE_NOTICE;
+    const auto failWith = [](WriteFault fault, std::optional<std::int64_t> capacity = std::nullopt) {
+        return [=] {
+            DataFolder::InjectFault(fault);
+            DataFolder::InjectCapacity(capacity);
+        };
+    };
+    const struct {
+        const char* cause;
+        std::function<void()> make;
+        std::string_view notice;
+    } causes[] = {
+        {"nothing can be created", failWith(WriteFault::CANNOT_CREATE), NOT_WRITABLE},
+        {"half is written", failWith(WriteFault::DISK_FULL), DISK_FULL},
+        {"no rename", failWith(WriteFault::CANNOT_RENAME), NOT_WRITABLE},
+        {"a disk with no room", failWith(WriteFault::NONE, 0), DISK_FULL},
+    };
     Driver game{Farm()};
-    DataFolder::InjectFault(WriteFault::CANNOT_CREATE);
-    game.Wait(16s);
-    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
-    game.Wait(30s);
-    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    game.Wait(1s);
+    for (const auto& [cause, make, notice] : causes) {
+        SCOPED_TRACE(cause);
+        make();
+        game.Wait(15s);
+        EXPECT_TRUE(game.Sees(notice));
+        EXPECT_FALSE(game.Sees(notice == DISK_FULL ? NOT_WRITABLE : DISK_FULL));
+    }
     // It never hides a dialog's title.
     game.Tap("ShopButton");
     game.Wait(0.5s);
-    EXPECT_FALSE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    EXPECT_FALSE(game.Sees(DISK_FULL));
     game.Back();
     game.Wait(0.5s);
-    EXPECT_TRUE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
-
-    DataFolder::InjectFault(WriteFault::NONE);
+    EXPECT_TRUE(game.Sees(DISK_FULL));
+    // A new scene says the same.
+    failWith(WriteFault::CANNOT_CREATE)();
     game.Wait(15s);
-    EXPECT_FALSE(game.Sees(GameController::CANNOT_SAVE_NOTICE));
+    game.Controller().StartPrestigeReset(false);
+    game.Wait(1s);
+    EXPECT_TRUE(game.Sees(NOT_WRITABLE));
+
+    failWith(WriteFault::NONE)();
+    game.Wait(15s);
+    EXPECT_FALSE(game.Sees(NOT_WRITABLE));
+    EXPECT_FALSE(game.Sees(DISK_FULL));
 }
 
 TEST(Session, ARewardOnShowSurvivesDyingInTheBackgroundAndIsPaidOnce) {

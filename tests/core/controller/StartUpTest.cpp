@@ -15,6 +15,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Notifications.h"
 #include "support/Farm.h"
+#include "support/Kills.h"
 
 namespace henvale {
 namespace {
@@ -145,10 +146,8 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
         const char* step;
         bool keepsTheFarm;
     } cases[] = {
-        {"LoadAppSettings", true},
-        {"ValidatePackIAPOffers", true},
-        {"ReturnToGameChecks", true},
-        {"ObtainGameState", false},
+        {"LoadAppSettings", true},    {"ValidatePackIAPOffers", true}, {"ReturnToGameChecks", true},
+        {"GameStateSaveTimer", true}, {"ObtainGameState", false},
     };
     for (const auto& [step, keepsTheFarm] : cases) {
         SCOPED_TRACE(step);
@@ -173,6 +172,28 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
             EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
         }
         ExpectASaveThatLoads(game, /*passesLoader=*/false);
+    }
+}
+
+TEST(StartUp, AKillWhileTheSaveIsSetAsideNeverBringsBackAnOlderFarm) {
+    const std::string save = GameController::SAVE_FILE_NAME;
+    const std::string copy = GameStateSerializer::LastGoodName(save);
+    Driver game{FARM, {.passLoader = false, .prepare = [&] {
+                           // Older than the save, as after a kill between the two writes.
+                           const std::string older = GameStateSerializer::Encrypt(Farm(FARM).WithMoney(300).ToJson());
+                           DataFolder::Write(copy, older + Cipher::Digest(older));
+                       }}};
+    GameController::startUpFault = "ObtainGameState";
+    KillMoments moments(game.device.DataPath());
+    PassTheLoader(game);
+    moments.Stop();
+    ASSERT_TRUE(DataFolder::Exists(save + ".unreadable") && DataFolder::Exists(copy + ".unreadable"));
+    for (int moment = 0; moment < moments.Count(); ++moment) {
+        SCOPED_TRACE(fmt::format("killed before change {} of {}", moment + 1, moments.Count()));
+        game.Kill(0, [&] { moments.Restore(moment); });
+        PassTheLoader(game);
+        EXPECT_NE(game.Money(), 300);
+        EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
     }
 }
 

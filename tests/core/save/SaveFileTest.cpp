@@ -13,6 +13,8 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SimulatedDevice.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/EventJournal.h"
 #include "support/Farm.h"
 
 namespace henvale {
@@ -25,7 +27,7 @@ protected:
     static constexpr const char* FILE_NAME = "farm.save";
     static constexpr const char* LAST_GOOD = "farm.save.good";
 
-    static bool Save(GameState state) { return GameStateSerializer::SerializeGameState(state, FILE_NAME); }
+    static WriteResult Save(GameState state) { return GameStateSerializer::SerializeGameState(state, FILE_NAME); }
     static std::unique_ptr<GameState> Load() { return GameStateSerializer::DeserializeGameState(FILE_NAME); }
 
     SimulatedDevice device;
@@ -133,6 +135,28 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
         EXPECT_FALSE(device.log.Errors().empty());
         device.Relaunch();
         EXPECT_EQ(Load()->softMoneyAmount.amount, 1);
+    }
+}
+
+TEST_F(SaveFile, KeepsRoomForTheNextSaveAndItsCopyFromTheJournal) {
+    constexpr std::int64_t KIB = 1024;
+    const GameState farm = Farm().WithRooms(7).WithHens(9).State();
+    // From the first save of a run, and from the load before it.
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "a save" : "a load");
+        device.Relaunch();
+        DataFolder::InjectCapacity(256 * KIB);
+        DataFolder::Delete(EventJournal::FILE_NAME);
+        if (saves) {
+            ASSERT_TRUE(Save(farm));
+        } else {
+            ASSERT_NE(Load(), nullptr);
+        }
+        for (int i = 0; i < 500; ++i) EngineEvents::Get().CustomEvent(std::string(1000, 'x'));
+        Device::Current().Update(0, true);
+        EXPECT_GT(DataFolder::SizeOf(EventJournal::FILE_NAME), 64 * KIB);
+        // Both are written whole beside the old ones before they take their places.
+        EXPECT_GE(DataFolder::FreeBytes(), DataFolder::SizeOf(FILE_NAME) + DataFolder::SizeOf(LAST_GOOD));
     }
 }
 

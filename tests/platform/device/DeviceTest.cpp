@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -27,44 +28,68 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(DataFolder, AFailedWriteLeavesTheOldFileWhole) {
-    for (const WriteFault fault : {WriteFault::CANNOT_CREATE, WriteFault::DISK_FULL, WriteFault::CANNOT_RENAME}) {
+TEST(DataFolder, AFailedWriteLeavesTheOldFileWholeAndSaysWhy) {
+    const struct {
+        const char* cause;
+        void (*make)();
+        WriteFailure failure;
+    } cases[] = {
+        {"nothing can be created", [] { DataFolder::InjectFault(WriteFault::CANNOT_CREATE); },
+         WriteFailure::NOT_WRITABLE},
+        {"half is written", [] { DataFolder::InjectFault(WriteFault::DISK_FULL); }, WriteFailure::DISK_FULL},
+        {"no rename", [] { DataFolder::InjectFault(WriteFault::CANNOT_RENAME); }, WriteFailure::NOT_WRITABLE},
+        {"a disk that is full", [] { DataFolder::InjectCapacity(8); }, WriteFailure::DISK_FULL},
+    };
+    for (const auto& [cause, make, failure] : cases) {
+        SCOPED_TRACE(cause);
         SimulatedDevice device;
         ASSERT_TRUE(DataFolder::Write("save", "old"));
-        DataFolder::InjectFault(fault);
+        make();
 
-        EXPECT_FALSE(DataFolder::Write("save", "the new one"));
+        EXPECT_EQ(DataFolder::Write("save", "the new one").failure, failure);
         EXPECT_EQ(DataFolder::Read("save"), "old");
         EXPECT_THAT(device.log.Errors(), ElementsAre(HasSubstr("cannot write")));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.DataPath()), {}), 1);
     }
+    // What the system says is read the same way.
+    SimulatedDevice device;
+    ASSERT_TRUE(DataFolder::Write("file", ""));
+    EXPECT_EQ(DataFolder::Write("file/save", "new").failure, WriteFailure::NOT_WRITABLE);
 }
 
 TEST(DataFolder, NothingAtTheDraftsNameStopsAWrite) {
     const auto fileAt = [](const std::string& path, const char* bytes) { std::ofstream(path) << bytes; };
-    const std::function<void(const std::string&)> inTheWay[] = {
-        [&](const std::string& draft) { fileAt(draft, "left by a run that died"); },
-        [&](const std::string& draft) {
-            std::filesystem::create_directory(draft);
-            fileAt(draft + "/keep", "kept");
-        },
-        [&](const std::string& draft) {
-            fileAt(draft + "-target", "not ours");
-            std::filesystem::create_symlink(draft + "-target", draft);
-        },
+    const struct {
+        const char* kind;
+        std::function<void(const std::string&)> put;
+        /// What must be left beside the save, with what it holds; nothing for a file that may go.
+        const char* kept;
+        const char* holding;
+    } cases[] = {
+        {"a file left by a run that died", [&](const std::string& draft) { fileAt(draft, "left"); }, nullptr, nullptr},
+        // Moved aside whole, never deleted with what it holds.
+        {"a folder",
+         [&](const std::string& draft) {
+             std::filesystem::create_directory(draft);
+             fileAt(draft + "/keep", "kept");
+         },
+         "save.tmp.in-the-way/keep", "kept"},
+        // The link goes; what it points to is never touched.
+        {"a link",
+         [&](const std::string& draft) {
+             fileAt(draft + "-target", "not ours");
+             std::filesystem::create_symlink(draft + "-target", draft);
+         },
+         "save.tmp-target", "not ours"},
     };
-    for (const auto& put : inTheWay) {
+    for (const auto& [kind, put, kept, holding] : cases) {
+        SCOPED_TRACE(kind);
         SimulatedDevice device;
         put(DataFolder::PathOf("save.tmp"));
         EXPECT_TRUE(DataFolder::Write("save", "new"));
         EXPECT_EQ(DataFolder::Read("save"), "new");
         EXPECT_FALSE(DataFolder::Exists("save.tmp"));
-        if (DataFolder::Exists("save.tmp-target")) {
-            EXPECT_EQ(DataFolder::Read("save.tmp-target"), "not ours");
-        }
-        if (DataFolder::Exists("save.tmp.in-the-way")) {
-            EXPECT_EQ(DataFolder::Read("save.tmp.in-the-way/keep"), "kept");
-        }
+        if (kept) EXPECT_EQ(DataFolder::Read(kept), holding);
         EXPECT_THAT(device.log.Errors(), testing::IsEmpty());
     }
 }
@@ -120,8 +145,9 @@ TEST(DataFolder, AppendsOnlyToARegularFileAndNeverWaits) {
         std::function<void(const std::string&)> make;
         bool appends;
     } cases[] = {
+        // Never through a link, which may lead out of the folder.
         {"a link to a file", [](const std::string& path) { fs::create_symlink(DataFolder::PathOf("other"), path); },
-         true},
+         false},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, false},
         {"a folder", [](const std::string& path) { fs::create_directory(path); }, false},
     };
@@ -150,7 +176,20 @@ TEST(DataFolder, RefusesASecondCopyAndAnUnwritablePlace) {
     SimulatedDevice device;
     const auto open = [](const std::string& path) { return [path] { DataFolder folder(path, false); }; };
     EXPECT_THAT(open(device.DataPath()), ThrowsMessage<StartupError>(HasSubstr("another copy")));
-    EXPECT_THAT(open("/dev/null/data"), ThrowsMessage<StartupError>(HasSubstr("/dev/null/data")));
+    // The player is told which folder, and why: the same words on the terminal and in the box on the desktop.
+    ASSERT_TRUE(DataFolder::Write("a-file", ""));
+    const std::string file = DataFolder::PathOf("a-file");
+    const std::string readOnly = device.DataPath() + "/read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::vector<std::pair<std::string, const char*>> unusable = {{file, "Not a directory"},
+                                                                 {"/dev/null/data", "Not a directory"}};
+    // Nothing is closed to the superuser.
+    if (geteuid() != 0) unusable.emplace_back(readOnly, "Permission denied");
+    for (const auto& [path, why] : unusable) {
+        EXPECT_THAT(open(path), ThrowsMessage<StartupError>(
+                                    testing::StrEq(fmt::format("cannot write to the data folder {}: {}", path, why))));
+    }
     device.Stop();
     EXPECT_NO_THROW(open(device.DataPath())());
     // Nothing left at the name of the launch's own probe stops the next launch.

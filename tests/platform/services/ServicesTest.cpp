@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/TestScene.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/SimulatedDevice.h"
@@ -157,6 +161,25 @@ TEST(EventJournal, GivesWayToTheSave) {
     EngineEvents::Get().CustomEvent("short_of_room");
     Device::Current().Update(0, true);
     EXPECT_EQ(DataFolder::SizeOf(EventJournal::FILE_NAME), journal);
+}
+
+TEST(EventJournal, NeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    SimulatedDevice device;
+    const std::string outside = device.DataPath() + "-outside";
+    std::ofstream{outside} << "not ours";
+    const std::string missing = device.DataPath() + "-missing";
+    for (const std::string& target : {outside, missing}) {
+        SCOPED_TRACE(target);
+        device.Relaunch();
+        fs::remove(DataFolder::PathOf(EventJournal::FILE_NAME));
+        fs::create_symlink(target, DataFolder::PathOf(EventJournal::FILE_NAME));
+        EngineEvents::Get().CustomEvent("tap");
+        Device::Current().Update(0, true);
+        EXPECT_FALSE(fs::exists(missing));
+        EXPECT_EQ(fs::file_size(outside), 8U);
+    }
+    fs::remove(outside);
 }
 
 TEST(Notifications, OutlastARestartAndShowOnceWhenDue) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include "platform/device/BuildSettings.h"
 #include "progression/missions/StartMissionDialog.h"
 #include "support/Developer.h"
+#include "support/Kills.h"
 #include "support/Shopping.h"
 
 namespace henvale {
@@ -69,6 +71,22 @@ TEST(DeveloperMenu, ResetStartsANewGame) {
     TapAndSettle(game, "ResetGameButton");
     EXPECT_EQ(game.Money(), GameEconomy::startMoneyAmountSoft);
     EXPECT_FALSE(game.State().startTutorialComplete);
+}
+
+TEST(DeveloperMenu, AKillAtAnyMomentOfTheResetNeverBringsTheOldFarmBackAsRestored) {
+    Driver game{Farm().WithHens(9).WithMoney(5000)};
+    game.Wait(16s);  // Saved, with its last good copy beside it.
+    OpenDeveloperMenu(game);
+    KillMoments moments(game.device.DataPath());
+    TapAndSettle(game, "ResetGameButton");
+    moments.Stop();
+    for (int moment = 0; moment < moments.Count(); ++moment) {
+        SCOPED_TRACE(fmt::format("killed before change {} of {}", moment + 1, moments.Count()));
+        game.Kill(0, [&] { moments.Restore(moment); });
+        // The reset either had not yet happened, or has.
+        EXPECT_THAT(game.Money(), testing::AnyOf(5000, GameEconomy::startMoneyAmountSoft));
+        EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
+    }
 }
 
 TEST(DeveloperMenu, EachNetworkShowsATestVideoThatPaysNothing) {
