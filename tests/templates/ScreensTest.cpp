@@ -507,18 +507,23 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
     }
-    // It has a lane of its own, between the room's sign and its icons or below the icons.
+    // It has a lane of its own, between the room's sign and its icons: below them the room leaves no lane on a short
+    // screen, where the arch over the middle nest rises to just under the icons.
     const Rect lane = rect.Inset(Insets::All(-kit::Space::MARGIN));
+    bool dropped = false;
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
         if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
         }
+        dropped = dropped || (icon && icon->IsActive() && rect.min.y < icon->ScreenRect().max.y);
         const SceneObject* picture = icon ? icon->FindChild("Icon") : nullptr;
         if (picture && picture->IsActive() && !picture->ScreenRect().Intersection(lane).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" crowds {}", goal.PlainText(), icon->name));
         }
     }
+    if (dropped)
+        flaws.push_back(fmt::format("the goal \"{}\" drops out of its lane above the icons", goal.PlainText()));
     if (const SceneObject* sign = Scene::Find("RoomSign");
         sign && sign->IsActive() && !sign->ScreenRect().Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the room's sign", goal.PlainText()));
