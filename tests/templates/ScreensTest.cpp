@@ -604,6 +604,14 @@ void CheckHand(const std::vector<DrawItem>& items, const TutorialStepOverlay& ov
     }
 }
 
+/// The frame around the target stays whole on the screen, however near its edge the target lies.
+void CheckSpotlightFrame(const TutorialSpotlight& spotlight, const SceneObject& target,
+                         std::vector<std::string>& flaws) {
+    const Rect frame = spotlight.Frame().Inset(Insets::All(ROUNDING));
+    if (frame.Intersection(Rect{{}, Screen::Size()}) != frame)
+        flaws.push_back(fmt::format("the screen's edge cuts the frame around {}", target.name));
+}
+
 /// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
 /// it, the coin counter and the title of the dialog that the step is about.
 void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
@@ -619,6 +627,7 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
         opacity + 0.02f < kit::Palette::DIMMER.a) {
         flaws.push_back(fmt::format("the dimmer hides only {:.2f} of the farm", opacity));
     }
+    if (target) CheckSpotlightFrame(*static_cast<const TutorialSpotlight*>(spotlight->graphic), *target, flaws);
     const std::vector<std::string> layers = Layers::All();
     const auto effects = static_cast<int>(std::ranges::find(layers, Layers::TOP) - layers.begin());
     for (auto item = spotlight + 1; item != items.end(); ++item) {
