@@ -13,9 +13,9 @@ namespace henvale {
 namespace {
 
 constexpr Vec2 HAND_SIZE{104, 105};
-/// Slim enough to keep clear of the room's sign above it and of the room icons below it. Its centre is so far below the
-/// top of the screen.
+/// Slim enough to keep clear of the room's sign above it and of the room icons below it.
 constexpr float HEADER_HEIGHT = 30;
+/// How far below the top of the screen the header's centre lies, in the goal's lane between the sign and the icons.
 constexpr float HEADER_Y = -169;
 /// Puts the fingertip just off the target's middle, so that the target can still be read.
 constexpr Vec2 HAND_OFFSET{36, -40};
@@ -39,7 +39,6 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     tooltip.canvasGroup = object.Add<CanvasGroup>();
     tooltip.canvasGroup->blocksTouches = false;
 
-    // In the goal's lane, between the room's sign and its icons.
     SceneObject& header = kit::Row(object, {.name = "GoalHeader",
                                             .padding = {26, 0, 26, 3},
                                             .size = {0, HEADER_HEIGHT},
