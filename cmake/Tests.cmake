@@ -28,6 +28,26 @@ henvale_sources(game_tests tests)
 list(FILTER game_tests EXCLUDE REGEX "^tests/platform/")
 henvale_tests(henvale-tests SOURCES ${game_tests} USES driver SHARDS 16)
 
+# The props of each room alone, as the art marks them, so that the screen check can tell them from the wall.
+set(props_sheet "${PROJECT_SOURCE_DIR}/tests/templates/props.css")
+set(props_output "${PROJECT_BINARY_DIR}/props")
+file(GLOB room_pictures CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/art/backgrounds/room_?.svg")
+set(props_files)
+foreach(svg IN LISTS room_pictures)
+    get_filename_component(room "${svg}" NAME_WE)
+    add_custom_command(OUTPUT "${props_output}/${room}@1x.png"
+        COMMAND "${CMAKE_COMMAND}" "-DRSVG_CONVERT=${RSVG_CONVERT}" "-DCACHE=${HENVALE_ART_CACHE}/${rsvg_version}"
+            "-DSVG=${svg}" "-DOUTPUT=${props_output}/${room}" "-DSTYLESHEET=${props_sheet}" -DZOOMS=1
+            -P "${PROJECT_SOURCE_DIR}/cmake/BakePicture.cmake"
+        DEPENDS "${svg}" "${props_sheet}" "${PROJECT_SOURCE_DIR}/cmake/BakePicture.cmake"
+        COMMENT "Drawing the props of ${room}"
+        VERBATIM)
+    list(APPEND props_files "${props_output}/${room}@1x.png")
+endforeach()
+add_custom_target(props DEPENDS ${props_files})
+add_dependencies(henvale-tests props)
+target_compile_definitions(henvale-tests PRIVATE HENVALE_PROPS="${props_output}")
+
 function(henvale_benchmarks name)
     henvale_program(${name} SOURCES ${ARGN} USES driver benchmark::benchmark_main)
     target_include_directories(${name} PRIVATE bench tests .)

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "core/data/ItemDatabase.h"
 #include "core/records/AbilityReward.h"
@@ -17,6 +18,7 @@
 #include "farm/specials/SpecialEggBehaviour.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/device/DataFolder.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Pointer.h"
@@ -505,18 +507,23 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
     }
-    // It has a lane of its own, between the room's sign and its icons or below the icons.
+    // It has a lane of its own, between the room's sign and its icons: below them the room leaves no lane on a short
+    // screen, where the arch over the middle nest rises to just under the icons.
     const Rect lane = rect.Inset(Insets::All(-kit::Space::MARGIN));
+    bool dropped = false;
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
         if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
         }
+        dropped = dropped || (icon && icon->IsActive() && rect.min.y < icon->ScreenRect().max.y);
         const SceneObject* picture = icon ? icon->FindChild("Icon") : nullptr;
         if (picture && picture->IsActive() && !picture->ScreenRect().Intersection(lane).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" crowds {}", goal.PlainText(), icon->name));
         }
     }
+    if (dropped)
+        flaws.push_back(fmt::format("the goal \"{}\" drops out of its lane above the icons", goal.PlainText()));
     if (const SceneObject* sign = Scene::Find("RoomSign");
         sign && sign->IsActive() && !sign->ScreenRect().Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the room's sign", goal.PlainText()));
@@ -597,6 +604,14 @@ void CheckHand(const std::vector<DrawItem>& items, const TutorialStepOverlay& ov
     }
 }
 
+/// The frame around the target stays whole on the screen, however near its edge the target lies.
+void CheckSpotlightFrame(const TutorialSpotlight& spotlight, const SceneObject& target,
+                         std::vector<std::string>& flaws) {
+    const Rect frame = spotlight.Frame().Inset(Insets::All(ROUNDING));
+    if (frame.Intersection(Rect{{}, Screen::Size()}) != frame)
+        flaws.push_back(fmt::format("the screen's edge cuts the frame around {}", target.name));
+}
+
 /// Only the target shows through the dimmer, and the farmer and his box leave in sight the target, the words beside
 /// it, the coin counter and the title of the dialog that the step is about.
 void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
@@ -612,6 +627,7 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
         opacity + 0.02f < kit::Palette::DIMMER.a) {
         flaws.push_back(fmt::format("the dimmer hides only {:.2f} of the farm", opacity));
     }
+    if (target) CheckSpotlightFrame(*static_cast<const TutorialSpotlight*>(spotlight->graphic), *target, flaws);
     const std::vector<std::string> layers = Layers::All();
     const auto effects = static_cast<int>(std::ranges::find(layers, Layers::TOP) - layers.begin());
     for (auto item = spotlight + 1; item != items.end(); ++item) {
@@ -776,6 +792,122 @@ TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem
         Driver game{Pauper(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
         game.Wait(1);
         EXPECT_EQ(game.IsVisible("Background0/Props"), height > Screen::DESIGN_SIZE.y);
+    }
+}
+
+/// Paint, and not the soft shadows and glows around it.
+constexpr std::uint8_t PAINT = 128;
+/// Any closer, and a prop seems to touch the tile.
+constexpr float PROP_GAP = kit::Space::MARGIN;
+
+/// What the picture of a room marks as its props, drawn alone when the tests are built.
+Bitmap PropsOf(int room) {
+    return Bitmap::LoadPng(fmt::format("{}/room_{}@1x.png", HENVALE_PROPS, room));
+}
+
+/// The pixels of `props`, drawn over `picture` on the screen a pixel to the unit, that lie under `rect`.
+PixelBox PixelsUnder(const Bitmap& props, const Rect& picture, const Rect& rect) {
+    const auto column = [&](float x) {
+        return std::clamp(static_cast<int>(std::round(x - picture.min.x)), 0, props.Width());
+    };
+    const auto row = [&](float y) {
+        return std::clamp(static_cast<int>(std::round(picture.max.y - y)), 0, props.Height());
+    };
+    const int left = column(rect.min.x);
+    const int top = row(rect.max.y);
+    return {left, top, std::max(0, column(rect.max.x) - left), std::max(0, row(rect.min.y) - top)};
+}
+
+/// Numbers the pieces of paint: pixels of paint side by side share a number, and the rest have 0.
+std::vector<int> NumberThePieces(const Bitmap& props) {
+    const int width = props.Width();
+    const int height = props.Height();
+    std::vector<int> pieces(static_cast<std::size_t>(width) * height, 0);
+    const auto isPaint = [&](int x, int y) { return props.Row(y)[x].a >= PAINT; };
+    int count = 0;
+    std::vector<std::pair<int, int>> next;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isPaint(x, y) || pieces[y * width + x] != 0) continue;
+            pieces[y * width + x] = ++count;
+            next.assign(1, {x, y});
+            while (!next.empty()) {
+                const auto [atX, atY] = next.back();
+                next.pop_back();
+                for (const auto [byX, byY] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nearX = atX + byX;
+                    const int nearY = atY + byY;
+                    if (nearX < 0 || nearY < 0 || nearX >= width || nearY >= height || !isPaint(nearX, nearY) ||
+                        pieces[nearY * width + nearX] != 0)
+                        continue;
+                    pieces[nearY * width + nearX] = count;
+                    next.emplace_back(nearX, nearY);
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+/// Where the pictures of an object and all below it are drawn.
+std::vector<Rect> PicturesOf(const std::vector<DrawItem>& items, const SceneObject& object) {
+    std::vector<Rect> rects;
+    for (const DrawItem& item : items) {
+        if (dynamic_cast<const Image*>(item.graphic) && item.graphic->Object().IsWithin(object) &&
+            item.alpha * item.graphic->color.a > 0.5f) {
+            rects.push_back(item.toScreen.Bounds(item.rect).Intersection(item.clip));
+        }
+    }
+    return rects;
+}
+
+/// The props that the lowest ability cuts off: pieces of paint that it covers or touches, and that do not run up the
+/// wall past the ability above it. The column stands in front of those that do, such as a pipe, on purpose.
+std::vector<std::string> PropsCutOff(const Driver& game, int room) {
+    const Bitmap props = PropsOf(room);
+    if (props.IsEmpty()) return {fmt::format("the props of room {} were not drawn", room)};
+    // The picture has no rectangle, and so its own size about its middle; its props are drawn at that size.
+    const Rect picture = Rect::Around(game.Get("Background" + std::to_string(room)).ScreenPosition(),
+                                      {static_cast<float>(props.Width()), static_cast<float>(props.Height())});
+    std::vector<AbilityItem*> abilities = game.Get("Abilities").GetAllInChildren<AbilityItem>();
+    if (abilities.size() < 2) return {"the abilities do not fill the column"};
+    std::ranges::sort(abilities, {}, [](const AbilityItem* item) { return item->Object().ScreenPosition().y; });
+    const int above = PixelsUnder(props, picture, abilities[1]->Object().ScreenRect()).y;
+
+    const std::vector<int> pieces = NumberThePieces(props);
+    std::set<int> cutOff;
+    DrawList list;
+    for (const Rect& rect : PicturesOf(list.Collect(), abilities.front()->Object())) {
+        const PixelBox box = PixelsUnder(props, picture, rect.Inset(Insets::All(-PROP_GAP)));
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                if (const int piece = pieces[y * props.Width() + x]) cutOff.insert(piece);
+            }
+        }
+    }
+    std::vector<std::string> flaws;
+    for (const int piece : cutOff) {
+        // Pieces are numbered from the top, so the first pixel found is the highest.
+        const auto top = std::ranges::find(pieces, piece) - pieces.begin();
+        if (top / props.Width() >= above) {
+            flaws.push_back(fmt::format("the lowest ability covers the prop at {}, {} of the {}'s picture",
+                                        top % props.Width(), top / props.Width(), game.State().rooms.at(room).title));
+        }
+    }
+    return flaws;
+}
+
+TEST(PlayScreen, LeavesWhollyInSightThePropsBelowTheAbilitiesInEveryRoom) {
+    for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
+        SCOPED_TRACE(height);
+        // Every kind of ability, so that the column reaches as low as it can.
+        Driver game{Tycoon(), {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+        game.Wait(1);
+        for (int room = 0; room < Room::ROOM_COUNT; ++room) {
+            if (room > 0) TapAndSettle(game, "Room" + std::to_string(room));
+            game.Wait(1);
+            EXPECT_THAT(PropsCutOff(game, room), testing::IsEmpty());
+        }
     }
 }
 

@@ -83,6 +83,13 @@ void DrawRim(Painter& painter, const Rect& hole, Color rim) {
                {distance + RIPPLE_WIDTH, clear}});
 }
 
+/// The hole about a target, narrowed where the target lies near an edge of the screen, so that the rim stays whole.
+Rect HoleAround(const SceneObject& target) {
+    const Rect hole = target.ScreenRect().Inset(Insets::All(-PADDING));
+    const Rect onScreen = hole.Intersection(Rect{{}, Screen::Size()}.Inset(Insets::All(RIM_WIDTH + SOFT_EDGE)));
+    return onScreen.IsEmpty() ? hole : onScreen;
+}
+
 }  // namespace
 
 void TutorialSpotlight::LateUpdate() {
@@ -96,12 +103,16 @@ void TutorialSpotlight::LateUpdate() {
 
     // Without a target the hole closes; at the end of a line it opens wide.
     Rect wanted = open ? Rect::Around(_hole.Centre(), {}) : _hole.Inset(Insets::All(-OPENING_SPREAD * step));
-    if (target) wanted = target->ScreenRect().Inset(Insets::All(-PADDING));
+    if (target) wanted = HoleAround(*target);
     if (_dimness < UNSEEN) _hole = target ? wanted.Inset(Insets::All(-OPENING_SPREAD)) : Rect{};
     _hole = {Lerp(_hole.min, wanted.min, step), Lerp(_hole.max, wanted.max, step)};
     // With nothing to point at the farm stays dim as well, so that nothing in it seems to be meant.
     _dimness = Lerp(_dimness, open ? 1.0f : 0.0f, step);
     _rimOpacity = Lerp(_rimOpacity, target ? 1.0f : 0.0f, step);
+}
+
+Rect TutorialSpotlight::Frame() const {
+    return _hole.Inset(Insets::All(-RIM_WIDTH - SOFT_EDGE));
 }
 
 void TutorialSpotlight::Draw(Painter& painter, const DrawItem&) {

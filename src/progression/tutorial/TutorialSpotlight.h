@@ -14,6 +14,8 @@ public:
 
     /// How much of the farm it hides, from 0 to its colour's alpha.
     float Opacity() const { return color.a * _dimness; }
+    /// The hole and the rim around it, on the screen.
+    Rect Frame() const;
 
 private:
     /// Each frame, drawn or not, so that the dimmer is where it would be seen.

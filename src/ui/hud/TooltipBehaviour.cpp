@@ -101,7 +101,7 @@ void TooltipBehaviour::SetText(const TextContentData& content) {
 }
 
 void TooltipBehaviour::SetText(std::string_view text, HeaderPosition position) {
-    if (std::exchange(headerPosition, position) != position) permanentHeaderObject->position.y = HeaderY(position);
+    headerPosition = position;
     tooltipLabel->SetText(text);
 }
 

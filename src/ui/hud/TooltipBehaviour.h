@@ -28,6 +28,8 @@ public:
     Handle<CanvasGroup> headerGroup;
     Handle<ScreenSpaceMovement> screenSpaceMovement;
     Handle<CanvasGroup> canvasGroup;
+    /// Where the goal asked to be. The header keeps to its one lane, between the room's sign and its icons, either way:
+    /// on a short screen the arch over the middle nest rises to just under the icons, and leaves no lane there.
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
     Vec2 contentObjectMirroredPosition{-50, 0};
 
@@ -43,11 +45,6 @@ public:
     /// such as the room icons.
     std::vector<Handle<SceneObject>> keepClear;
     std::vector<Handle<SceneObject>> keepClearOfFarm;
-
-    /// The height of the header's centre above the top of the screen.
-    static constexpr float HeaderY(HeaderPosition position) {
-        return position == HeaderPosition::OnRoomBrowser ? -169 : -293;
-    }
 
     void SetVisible(bool state, bool changePermanentHeaderObjectStatus);
     void Disable(bool disabled);
