@@ -3,16 +3,19 @@
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "progression/missions/TempMissionOverlay.h"
+#include "progression/tutorial/TutorialStepOverlay.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
 
 namespace {
 
-/// A dialog is open over the play screen.
+/// A dialog is open over the play screen, a lesson has the player's eyes, or a mission takes every touch.
 bool IsCovered() {
     const ViewManager* views = ViewManager::Instance();
-    return views && views->CurrentViewCount() > 1;
+    return (views && views->CurrentViewCount() > 1) || TutorialStepOverlay::IsOpen() ||
+           TempMissionOverlay::isAnyMissionOverlayOpen;
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace henvale {
 
 class Text;
 
-/// A few words to the player at the top of the play screen, over the farm and the lessons, that leave the game
-/// playable beneath them. It steps aside while a dialog is open, so that it never hides the dialog's title. A passing
-/// word goes after it has been in sight for a while. A standing one stays until it is taken back, and shows again
-/// once a passing word has gone. Without a notice in the scene, the calls do nothing.
+/// A few words to the player on the play screen, over the farm, that leave the game playable beneath them. It steps
+/// aside while a dialog is open, a lesson speaks or a mission runs, so that it hides none of them. A passing word goes
+/// after it has been in sight for a while. A standing one stays until it is taken back, and shows again once a
+/// passing word has gone. Without a notice in the scene, the calls do nothing.
 class Notice final : public Component, public SingleInstance<Notice> {
 public:
     /// In sight.

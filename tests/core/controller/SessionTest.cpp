@@ -9,6 +9,8 @@
 #include "platform/scene/Engine.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
+#include "support/Pupil.h"
+#include "support/Settling.h"
 #include "ui/widgets/Notice.h"
 
 namespace henvale {
@@ -103,6 +105,13 @@ TEST(Session, ADamagedSaveCostsNoMoreThanThePlaySinceTheLastGoodOne) {
     }
 }
 
+/// The new farm's first lesson, and the dialogs that come with it, which a notice waits for.
+void LearnTheFirstLesson(Driver& game) {
+    EXPECT_FALSE(game.Sees(GameController::LOST_NOTICE));
+    Pupil::FinishLine(game);
+    CloseEveryDialog(game);
+}
+
 TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewAndSaysTheDamagedOneWasKept) {
     const std::string save = GameController::SAVE_FILE_NAME;
     Driver game{Farm().WithMoney(500)};
@@ -111,6 +120,7 @@ TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewAndSaysTheDamagedO
     game.Kill(0, [&] { Damage(save, false); });
     game.Wait(1s);
     EXPECT_EQ(game.Money(), 25);
+    LearnTheFirstLesson(game);
     EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
     EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
 }
@@ -125,6 +135,7 @@ TEST(Session, WhenNeitherSaveReadsANewGameSaysThatTheOldFarmWasKept) {
     });
     game.Wait(1s);
     EXPECT_EQ(game.Money(), 25);
+    LearnTheFirstLesson(game);
     EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
     EXPECT_TRUE(DataFolder::Exists(save + ".unreadable"));
     EXPECT_TRUE(DataFolder::Exists(save + ".good.unreadable"));
