@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,15 @@ class Notice final : public Component, public SingleInstance<Notice> {
 public:
     /// In sight.
     static constexpr float PASSING_SECONDS = 8;
+    /// In sight long enough to be read.
+    static constexpr float SEEN_SECONDS = 2;
 
     /// Shown and hidden whole.
     Handle<SceneObject> panel;
     Handle<Text> label;
 
-    static void Pass(std::string_view text);
+    /// `onSeen` runs once the word has been in sight for SEEN_SECONDS; never if another word takes its place first.
+    static void Pass(std::string_view text, std::function<void()> onSeen = {});
     static void Stand(std::string_view text);
     /// Takes back the standing word, if it is this one.
     static void Withdraw(std::string_view text);
@@ -38,6 +42,7 @@ private:
 
     std::string _passing;
     float _passingLeft = 0;
+    std::function<void()> _onSeen;
     std::string _standing;
 };
 
