@@ -21,4 +21,20 @@ inline void WaitForDialog(Driver& game, const char* viewClass, Driver::Duration 
     game.Wait(DIALOG_OPENING_SECONDS);
 }
 
+/// Collects from or else closes each dialog over the play screen, and whatever opens in its place.
+inline void CloseEveryDialog(Driver& game) {
+    constexpr int MOST_DIALOGS = 5;
+    for (int dialog = 0; dialog < MOST_DIALOGS && game.Views().size() > 1; ++dialog) {
+        // A dialog takes touches only once it has opened.
+        game.Wait(1);
+        if (game.CanTouch("CollectButton")) {
+            TapAndSettle(game, "CollectButton");
+        } else {
+            game.Back();
+            game.Wait(DIALOG_OPENING_SECONDS);
+        }
+    }
+    game.Wait(1);
+}
+
 }  // namespace henvale

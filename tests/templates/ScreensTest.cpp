@@ -48,6 +48,7 @@
 #include "ui/shop/GoToShopPopupDialog.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ViewManager.h"
+#include "ui/widgets/Notice.h"
 
 namespace henvale {
 namespace {
@@ -241,6 +242,12 @@ Step DamageTheSave(bool both) {
     };
 }
 
+/// The new farm's first lesson, and its reward, before the notice that waits behind them.
+void LearnTheFirstLesson(Driver& game) {
+    Pupil::FinishLine(game);
+    CloseEveryDialog(game);
+}
+
 void FailToSave(Driver& game) {
     DataFolder::InjectFault(WriteFault::CANNOT_CREATE);
     game.Wait(16);
@@ -344,7 +351,7 @@ const Route ROUTES[] = {
     {"GoalNewRoom", "SellAllButton", {Wait(2)}, SavingForTheKitchen},
     {"GoalInTasks", "TaskRow", {Wait(2), Tap("TasksButton"), Wait(1)}, StillLearning},
     {"SaveRestored", "NoticeText", {DamageTheSave(false)}},
-    {"FarmLost", "NoticeText", {DamageTheSave(true)}},
+    {"FarmLost", "NoticeText", {DamageTheSave(true), LearnTheFirstLesson}},
     {"CannotSave", "NoticeText", {FailToSave}},
 };
 // clang-format on
@@ -663,6 +670,44 @@ void CheckLesson(const std::vector<DrawItem>& items, std::vector<std::string>& f
     if (target && !overlay->Item()->showOnly) CheckHand(items, *overlay, *target, flaws);
 }
 
+/// A notice on show lies clear of every control that can be touched, of the room's sign, a locked room's card and the
+/// goal, and of a lesson's target, its farmer and his words.
+void CheckNotice(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
+    const SceneObject* notice = Scene::Find("Notice");
+    const bool shown = notice && std::ranges::any_of(items, [&](const DrawItem& item) {
+                           return item.graphic->Object().IsWithin(*notice) && item.alpha * item.graphic->color.a > 0.5f;
+                       });
+    if (!shown) return;
+    const Rect rect = notice->FindChild("NoticePanel")->ScreenRect();
+    const QuestManager* quests = QuestManager::Instance();
+    const TutorialStepOverlay* overlay = quests ? quests->Overlay() : nullptr;
+    const bool lesson = overlay && overlay->Object().IsActive();
+    std::vector<std::pair<std::string, Rect>> covered;
+    for (const DrawItem& item : items) {
+        const SceneObject& object = item.graphic->Object();
+        if (!item.graphic->touchable || !item.blocksTouches || !object.GetInParents<PointerHandler>() ||
+            object.IsWithin(*notice) || (lesson && object.IsWithin(overlay->Object())))
+            continue;
+        covered.emplace_back(Describe(object),
+                             item.toScreen.Bounds(item.rect.Inset(item.graphic->touchInsets)).Intersection(item.clip));
+    }
+    for (const char* name : {"RoomSign", "LockedRoomInfo", "GoalHeader"}) {
+        if (const SceneObject* shownPart = Scene::Find(name); shownPart && shownPart->IsActive())
+            covered.emplace_back(name, shownPart->ScreenRect());
+    }
+    if (lesson) {
+        if (const SceneObject* target = overlay->ClickableObject())
+            covered.emplace_back("the lesson's target", target->ScreenRect());
+        for (const char* part : {"SpeechBox", "Farmer"}) {
+            const SceneObject& shownPart = *overlay->characterObject->FindChild(part);
+            if (shownPart.IsActive()) covered.emplace_back(std::string("the lesson's ") + part, shownPart.ScreenRect());
+        }
+    }
+    for (const auto& [what, where] : covered) {
+        if (!where.Intersection(rect).IsEmpty()) flaws.push_back("the notice covers " + what);
+    }
+}
+
 /// A card laid over a whole dialog, such as the hired manager's, keeps what it shows together in its middle, and leaves
 /// no large empty band at one end.
 void CheckCards(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
@@ -701,6 +746,7 @@ std::vector<std::string> FlawsOnScreen() {
     CheckPointingHand(list.Collect(), flaws);
     CheckCards(list.Collect(), flaws);
     CheckLesson(list.Collect(), flaws);
+    CheckNotice(list.Collect(), flaws);
     for (const DrawItem& item : list.Collect()) {
         const SceneObject& object = item.graphic->Object();
         const auto* text = dynamic_cast<const Text*>(item.graphic);
@@ -768,22 +814,33 @@ void Inspect(Driver& game, const std::string& name, const char* goal) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
-class Screens : public testing::TestWithParam<Route> {};
-
-TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
-    const Route& route = GetParam();
+/// With `notice`, the longest standing notice is up from the start.
+void Visit(const Route& route, bool notice) {
     for (const bool rich : {false, true}) {
         for (const float height : {1280.0f, 1600.0f}) {
-            const std::string name = fmt::format("{}-{}-{}", route.name, rich ? "rich" : "poor", height);
+            const std::string name =
+                fmt::format("{}{}-{}-{}", notice ? "Notice-" : "", route.name, rich ? "rich" : "poor", height);
             SCOPED_TRACE(name);
             Farm farm = rich ? Tycoon() : Pauper();
             if (route.arrange) farm.With(route.arrange);
             Driver game{farm, {.windowSize = {Screen::DESIGN_SIZE.x, height}}};
+            if (notice) Notice::Stand(GameController::CANNOT_SAVE_NOTICE);
             game.Wait(OFFERS_START);
             for (const Step& step : route.steps) step(game);
             Inspect(game, name, route.goal);
         }
     }
+}
+
+class Screens : public testing::TestWithParam<Route> {};
+
+TEST_P(Screens, CanBeReadAndTouchedWithAnyAmounts) {
+    Visit(GetParam(), false);
+}
+
+/// A notice stands on every screen, or waits behind it.
+TEST_P(Screens, LeaveEveryControlInSightOfANotice) {
+    Visit(GetParam(), true);
 }
 
 TEST(PlayScreen, ShowsTheFloorsFrontPropsOnlyWhereTheScreenBottomWouldNotCutThem) {
@@ -937,6 +994,8 @@ TEST_P(Lessons, LeaveWhatEachStepIsAboutInSight) {
     const std::vector<QuestData>& steps = TutorialTable::Get().lines.at(GetParam());
     for (const float height : {Screen::DESIGN_SIZE.y, Screen::MAX_HEIGHT}) {
         const auto game = ComeToLine(LineCases().at(GetParam()), {.windowSize = {Screen::DESIGN_SIZE.x, height}});
+        // It waits for the lesson, or else keeps clear of it.
+        Notice::Stand(GameController::CANNOT_SAVE_NOTICE);
         for (int index = 0; index < static_cast<int>(steps.size()); ++index) {
             const QuestData& step = steps[index];
             SCOPED_TRACE(fmt::format("{} at height {}", step.title, height));

@@ -268,6 +268,8 @@ private:
     void StartOverAfterAFailure();
     /// Keeps the save file, if there is one, as an unreadable one, so that no later save overwrites it.
     void SetSaveAside();
+    /// Says that the farm was restored or lost, on this launch or on one whose notice never came into sight.
+    void PassOwedNotice();
     void StartNewGame();
     void ContinueGame();
     void SetupDailyQuests(bool loadedGame);

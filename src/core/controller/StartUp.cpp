@@ -28,6 +28,9 @@ namespace henvale {
 
 namespace {
 
+/// How the preferences name a notice that is owed.
+constexpr std::string_view RESTORED_NOTICE_NAME = "restored";
+constexpr std::string_view LOST_NOTICE_NAME = "lost";
 /// A save with this much play time counts as having met the wheel.
 constexpr double MINUTES_UNTIL_WHEEL_IS_KNOWN = 15;
 
@@ -116,8 +119,7 @@ void GameController::Start() {
         {"PlayView",
          [this] {
              PlayView::Show();
-             if (_loadedFrom == SaveSource::LAST_GOOD) Notice::Pass(RESTORED_NOTICE);
-             if (_loadedFrom == SaveSource::LOST) Notice::Pass(LOST_NOTICE);
+             PassOwedNotice();
              if (!cannotSaveNotice->empty()) Notice::Stand(*cannotSaveNotice);
              if (PlayView* play = PlayView::Instance(); play && PlayView::_upgradesViewVisible) {
                  play->SetUpgradesViewVisible(false);
@@ -145,6 +147,20 @@ void GameController::Start() {
         {"ProcessUpdate", [this] { StartRoutine(ProcessUpdate()); }},
         {"CheckInGameNotifications", [this] { StartRoutine(CheckInGameNotifications()); }},
     });
+}
+
+void GameController::PassOwedNotice() {
+    // This launch's news, or else what an earlier launch had to say and never brought into sight: a dialog stayed
+    // open over it until the app was closed, or the app died first.
+    std::string owed = ConfigManager::LoadOwedNotice();
+    if (_loadedFrom == SaveSource::LAST_GOOD) owed = RESTORED_NOTICE_NAME;
+    if (_loadedFrom == SaveSource::LOST) owed = LOST_NOTICE_NAME;
+    std::string_view text;
+    if (owed == RESTORED_NOTICE_NAME) text = RESTORED_NOTICE;
+    if (owed == LOST_NOTICE_NAME) text = LOST_NOTICE;
+    if (text.empty()) return;
+    ConfigManager::SaveOwedNotice(owed);
+    Notice::Pass(text, [] { ConfigManager::SaveOwedNotice({}); });
 }
 
 void GameController::StartOverAfterAFailure() {

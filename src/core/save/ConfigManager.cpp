@@ -8,6 +8,7 @@ namespace henvale {
 namespace {
 
 constexpr std::string_view SETTINGS_KEY = "AppSettings";
+constexpr std::string_view OWED_NOTICE_KEY = "OwedNotice";
 
 }  // namespace
 
@@ -24,6 +25,16 @@ AppSettings ConfigManager::LoadAppSettings() {
         Preferences::SetDamagedAside();
     }
     return settings;
+}
+
+std::string ConfigManager::LoadOwedNotice() {
+    return Preferences::GetString(OWED_NOTICE_KEY);
+}
+
+void ConfigManager::SaveOwedNotice(std::string_view name) {
+    if (Preferences::GetString(OWED_NOTICE_KEY) == name) return;
+    if (!Preferences::SetString(OWED_NOTICE_KEY, name))
+        Log::Error("ERROR ConfigManager: the owed notice could not be saved");
 }
 
 }  // namespace henvale

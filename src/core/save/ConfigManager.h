@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/records/AppSettings.h"
 
 namespace henvale {
@@ -10,6 +13,10 @@ public:
     static void SaveAppSettings(const AppSettings& appSettings);
     /// The defaults when nothing readable is stored. Never writes.
     static AppSettings LoadAppSettings();
+
+    /// The name of a notice that the player has yet to see, kept beside the settings until then; empty for none.
+    static std::string LoadOwedNotice();
+    static void SaveOwedNotice(std::string_view name);
 };
 
 }  // namespace henvale

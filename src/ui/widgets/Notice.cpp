@@ -1,18 +1,23 @@
 #include "ui/widgets/Notice.h"
 
+#include <utility>
+
 #include "platform/graphics/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "progression/missions/TempMissionOverlay.h"
+#include "progression/tutorial/TutorialStepOverlay.h"
 #include "ui/views/ViewManager.h"
 
 namespace henvale {
 
 namespace {
 
-/// A dialog is open over the play screen.
+/// A dialog is open over the play screen, a lesson has the player's eyes, or a mission takes every touch.
 bool IsCovered() {
     const ViewManager* views = ViewManager::Instance();
-    return views && views->CurrentViewCount() > 1;
+    return (views && views->CurrentViewCount() > 1) || TutorialStepOverlay::IsOpen() ||
+           TempMissionOverlay::isAnyMissionOverlayOpen;
 }
 
 }  // namespace
@@ -22,11 +27,12 @@ void Notice::Awake() {
     Refresh();
 }
 
-void Notice::Pass(std::string_view text) {
+void Notice::Pass(std::string_view text, std::function<void()> onSeen) {
     Notice* notice = Instance();
     if (!notice) return;
     notice->_passing = text;
     notice->_passingLeft = PASSING_SECONDS;
+    notice->_onSeen = std::move(onSeen);
     notice->Refresh();
 }
 
@@ -51,6 +57,7 @@ std::string_view Notice::Shown() const {
 void Notice::Update() {
     if (!_passing.empty() && panel && panel->IsActive()) {
         _passingLeft -= Time::Delta();
+        if (_onSeen && PASSING_SECONDS - _passingLeft >= SEEN_SECONDS) std::exchange(_onSeen, {})();
         if (_passingLeft <= 0) _passing.clear();
     }
     Refresh();

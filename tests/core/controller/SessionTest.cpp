@@ -9,6 +9,8 @@
 #include "platform/scene/Engine.h"
 #include "progression/rewards/CollectRewardDialog.h"
 #include "support/Farm.h"
+#include "support/Pupil.h"
+#include "support/Settling.h"
 #include "ui/widgets/Notice.h"
 
 namespace henvale {
@@ -103,6 +105,13 @@ TEST(Session, ADamagedSaveCostsNoMoreThanThePlaySinceTheLastGoodOne) {
     }
 }
 
+/// The new farm's first lesson, and the dialogs that come with it, which a notice waits for.
+void LearnTheFirstLesson(Driver& game) {
+    EXPECT_FALSE(game.Sees(GameController::LOST_NOTICE));
+    Pupil::FinishLine(game);
+    CloseEveryDialog(game);
+}
+
 TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewAndSaysTheDamagedOneWasKept) {
     const std::string save = GameController::SAVE_FILE_NAME;
     Driver game{Farm().WithMoney(500)};
@@ -111,6 +120,7 @@ TEST(Session, AFarmRestoredBeforeItsFirstLessonEndedStartsAnewAndSaysTheDamagedO
     game.Kill(0, [&] { Damage(save, false); });
     game.Wait(1s);
     EXPECT_EQ(game.Money(), 25);
+    LearnTheFirstLesson(game);
     EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
     EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
 }
@@ -125,9 +135,55 @@ TEST(Session, WhenNeitherSaveReadsANewGameSaysThatTheOldFarmWasKept) {
     });
     game.Wait(1s);
     EXPECT_EQ(game.Money(), 25);
+    LearnTheFirstLesson(game);
     EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
     EXPECT_TRUE(DataFolder::Exists(save + ".unreadable"));
     EXPECT_TRUE(DataFolder::Exists(save + ".good.unreadable"));
+}
+
+TEST(Session, ARestoreThatNeverCameIntoSightIsToldAtTheNextLaunchUntilItHas) {
+    const std::string save = GameController::SAVE_FILE_NAME;
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "killed" : "closed");
+        Driver game{Farm().WithHen(0)};
+        game.Wait(16s);
+        // Away long enough to be welcomed back, which comes first.
+        game.Kill(1h, [&] { Damage(save, false); });
+        game.Wait(1s);
+        ASSERT_TRUE(game.IsOpen("OfflineEarningsDialog"));
+        // Past an autosave, so that the next launch reads a sound save and has no restore of its own to tell.
+        game.Wait(16s);
+        EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
+        if (dies) {
+            game.Kill();
+        } else {
+            game.Restart();
+        }
+        game.Wait(1s);
+        CloseEveryDialog(game);
+        EXPECT_TRUE(game.Sees(GameController::RESTORED_NOTICE));
+
+        // Read now, it is not told again.
+        game.Wait(Notice::SEEN_SECONDS + 0.5);
+        game.Restart();
+        game.Wait(1s);
+        CloseEveryDialog(game);
+        EXPECT_FALSE(game.Sees(GameController::RESTORED_NOTICE));
+    }
+}
+
+TEST(Session, ALostFarmIsToldAfterTheFirstLessonOfTheNextLaunchWhenThisOneEndedFirst) {
+    const std::string save = GameController::SAVE_FILE_NAME;
+    Driver game{Farm()};
+    game.Wait(16s);
+    game.Kill(0, [&] {
+        Damage(save, false);
+        Damage(save + ".good", false);
+    });
+    Pupil::AwaitStep(game);
+    game.Kill();
+    LearnTheFirstLesson(game);
+    EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
 }
 
 TEST(Session, AFailingSaveIsShownWithItsCauseUntilASaveWorksAgain) {

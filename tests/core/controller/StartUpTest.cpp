@@ -16,6 +16,8 @@
 #include "platform/services/Notifications.h"
 #include "support/Farm.h"
 #include "support/Kills.h"
+#include "support/Pupil.h"
+#include "support/Settling.h"
 
 namespace henvale {
 namespace {
@@ -169,6 +171,9 @@ TEST(StartUp, AStepThatThrowsStillEndsInAGameThatPlaysAndSaves) {
             // The save may be sound, so the new game's saves take neither its place nor its copy's.
             EXPECT_TRUE(DataFolder::Read(save + ".unreadable") == saved) << "the old save is kept";
             EXPECT_TRUE(DataFolder::Read(copy + ".unreadable") == copied) << "its last good copy is kept";
+            // Told once the new farm's first lesson is over.
+            Pupil::FinishLine(game);
+            CloseEveryDialog(game);
             EXPECT_TRUE(game.Sees(GameController::LOST_NOTICE));
         }
         ExpectASaveThatLoads(game, /*passesLoader=*/false);
