@@ -23,8 +23,7 @@ class OffscreenRenderer;
 
 struct DriverOptions {
     std::string dataFolder;  ///< Empty for a temporary one.
-    /// Makes the data folder a disk of this many bytes, which its files fill, in every launch; nothing for the real
-    /// disk.
+    /// In every launch, the data folder is a disk of this many bytes, which its files fill. Nothing for the real one.
     std::optional<std::int64_t> diskBytes;
     std::uint64_t seed = 1;
     DateTime start = SimulatedClock::DefaultStart();
