@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints each figure of docs/performance.md, in the order of its table. Run it on a quiet
-# machine; it takes about three minutes. All that the benchmarks report is left in build/release/measured/.
+# machine; it takes about four minutes. All that the benchmarks report is left in build/release/measured/.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
