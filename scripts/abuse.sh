@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Sets the monkey or the save fuzzer on a new game and on each of tests/saves, once for each seed, and adds up what
-# they report. COUNT is the inputs or cases of one such run. See docs/robustness.md.
-# Usage: scripts/abuse.sh PATH/TO/henvale-drive monkey|fuzz COUNT SEED...
+# they report. COUNT is the inputs or cases of one such run. With --disk, the data folder of each run is a disk of
+# that many bytes, which its files fill. See docs/robustness.md.
+# Usage: scripts/abuse.sh [--disk BYTES] PATH/TO/henvale-drive monkey|fuzz COUNT SEED...
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+disk=
+if [[ "${1:-}" == --disk ]]; then
+    disk="$2"
+    shift 2
+fi
 drive="$1" command="$2" count="$3"
 shift 3
 results="${HENVALE_RESULTS:-$(mktemp -d)}"
@@ -15,7 +21,8 @@ run() {
     if {
         [[ "$1" == new ]] || echo "load $root/tests/saves/$1.json"
         echo "$command $count"
-    } | timeout 1800 "$drive" --seed "$2" --data-dir "$name.data" >"$name.json" 2>"$name.log"; then
+    } | timeout 1800 "$drive" ${disk:+--disk "$disk"} --seed "$2" --data-dir "$name.data" \
+        >"$name.json" 2>"$name.log"; then
         rm -r "$name.data" "$name.log"
     else
         echo "FAILED from $1 with seed $2: $(tail -n 1 "$name.json")$(head -n 20 "$name.log")" >&2
@@ -23,7 +30,7 @@ run() {
     fi
 }
 export -f run
-export root drive command count results
+export root drive disk command count results
 
 status=0
 for seed in "$@"; do printf "%s $seed\n" new early middle late; done |

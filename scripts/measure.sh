@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints each figure of docs/performance.md, in the order of its table. Run it on a quiet
-# machine; it takes about three minutes. All that the benchmarks report is left in build/release/measured/.
+# machine; it takes about four minutes. All that the benchmarks report is left in build/release/measured/.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -26,7 +26,8 @@ run screens 'Open|Visit' 1 ./henvale-bench
 wait "$memory"
 on_a_display=(xvfb-run --auto-servernum --server-args="-screen 0 1280x1440x24")
 run launch Launch 5 "${on_a_display[@]}" ./henvale-process-bench
-run window Window 1 "${on_a_display[@]}" ./henvale-process-bench
+# The window's autosaves sync to the disk, which a temporary folder in a tmpfs would not.
+TMPDIR="$PWD/measured" run window Window 1 "${on_a_display[@]}" ./henvale-process-bench
 
 jq --slurp --raw-output '
     [.[].benchmarks[] | select(.run_type == "iteration") | .name |= sub("/iterations.*"; "")] as $runs
@@ -49,6 +50,7 @@ jq --slurp --raw-output '
     "Launch, new game:       \(median("Launch/NewGame"; .real_time) | round) ms",
     "Launch, late save:      \(median("Launch/LateSave"; .real_time) | round) ms",
     "Window with full pile:  \(one("Window"; .fps)) frames a second, longest \(one("Window"; .longest_frame_ms)) ms",
+    "Frame with an autosave: \(one("Window"; .longest_saving_frame_ms)) ms at most, of \(one("Window"; .autosaves))",
     "Dialog, first opening:  \(slowest("OpenDialog"; .real_time)); game thread \(slowest("OpenDialog"; .first_cpu_ms))",
     "Dialog, later opening:  \(slowest("OpenDialog"; .again_ms)); game thread \(slowest("OpenDialog"; .again_cpu_ms))",
     "Room, first visit:      \(slowest("OpenRoom"; .real_time)); game thread \(slowest("OpenRoom"; .first_cpu_ms))",

@@ -3,8 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <numeric>
 
 #include "BusyFarm.h"
 #include "Stopwatch.h"
@@ -65,10 +70,13 @@ void Launch(benchmark::State& state, bool lateSave) {
 BENCHMARK_CAPTURE(Launch, NewGame, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK_CAPTURE(Launch, LateSave, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-/// Fills the pile and keeps it full, times the frames that are drawn then, and quits.
+/// Fills the pile and keeps it full, times the frames that are drawn then, and quits once it has timed enough of them
+/// and of the autosaves among them. A save stamps the state with the time, which is how a frame that holds one shows.
 class PileKeeper final : public EngineSystem {
 public:
     std::vector<double> frameMilliseconds;
+    /// Of those that held an autosave.
+    std::vector<double> savingFrameMilliseconds;
 
     void AfterDraw() override {
         if (!PlayView::IsOnTop()) return;
@@ -76,39 +84,58 @@ public:
         if (PileSize() < FULL_PILE.least) LayInEveryRoom(_frames);
         if (PileSize() >= FULL_PILE.most) TrimPile(FULL_PILE.least);
 
-        if (++_frames > FILLING_FRAMES) frameMilliseconds.push_back(_sinceLastFrame.Elapsed());
+        const DateTime saved = Game::State().lastPauseTime;
+        if (++_frames > FILLING_FRAMES) {
+            frameMilliseconds.push_back(_sinceLastFrame.Elapsed());
+            if (saved != _lastSaved) savingFrameMilliseconds.push_back(frameMilliseconds.back());
+        }
+        _lastSaved = saved;
         _sinceLastFrame = {};
-        Engine::Current().requests.quit = Count(frameMilliseconds) >= TIMED_FRAMES;
+        Engine::Current().requests.quit =
+            Count(frameMilliseconds) >= TIMED_FRAMES && Count(savingFrameMilliseconds) >= TIMED_SAVES;
     }
 
 private:
     static constexpr int FILLING_FRAMES = 240;
     static constexpr int TIMED_FRAMES = 600;
+    /// One every 15 s.
+    static constexpr int TIMED_SAVES = 6;
 
     int _frames = 0;
     Stopwatch _sinceLastFrame;
+    DateTime _lastSaved;
 };
 
-/// "fps" is 60.
+/// The save is synced to the disk, which a tmpfs only pretends to do.
+bool RequireDisk(benchmark::State& state, const TemporaryFolder& folder) {
+    struct statfs disk {};
+    if (statfs(folder.Path().c_str(), &disk) == 0 && disk.f_type != TMPFS_MAGIC) return true;
+    state.SkipWithError("the temporary folder is not on a disk: set TMPDIR to one that is");
+    return false;
+}
+
+/// "fps" is 60. The autosaves sync the save and its copy to the disk, as the game always does.
 void WindowWithFullPile(benchmark::State& state) {
     if (!RequireDisplay(state)) return;
     for ([[maybe_unused]] auto iteration : state) {
         const TemporaryFolder folder;
+        if (!RequireDisk(state, folder)) return;
         WriteLateSave(folder, 0);
         const Device device({.dataFolder = folder.Path(), .audio = AudioMode::SPEAKERS});
         GameWindow window("Benchmark");
         Engine engine(DefineGame(), window.CanvasSize());
-        const std::vector<double>& frames = engine.System<PileKeeper>().frameMilliseconds;
+        const PileKeeper& keeper = engine.System<PileKeeper>();
         window.Run(engine);
 
-        double total = 0;
-        double longest = 0;
-        for (const double frame : frames) {
-            total += frame;
-            longest = std::max(longest, frame);
+        const std::vector<double>& frames = keeper.frameMilliseconds;
+        if (keeper.savingFrameMilliseconds.empty()) {
+            state.SkipWithError("the window closed before an autosave");
+            return;
         }
-        state.counters["fps"] = Count(frames) / total * 1e3;
-        state.counters["longest_frame_ms"] = longest;
+        state.counters["fps"] = Count(frames) / std::accumulate(frames.begin(), frames.end(), 0.0) * 1e3;
+        state.counters["longest_frame_ms"] = std::ranges::max(frames);
+        state.counters["autosaves"] = Count(keeper.savingFrameMilliseconds);
+        state.counters["longest_saving_frame_ms"] = std::ranges::max(keeper.savingFrameMilliseconds);
     }
 }
 BENCHMARK(WindowWithFullPile)->Unit(benchmark::kSecond)->Iterations(1);

@@ -6,8 +6,10 @@
 #include "drive/Driver.h"
 #include "drive/monkey/SaveFuzzer.h"
 #include "platform/device/AssetFolder.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/Settling.h"
 
 namespace henvale {
 namespace {
@@ -66,6 +68,35 @@ TEST(Monkey, NoticesEachKindOfFault) {
         Begin(game, "late");
         cause();
         EXPECT_THAT([&] { Monkey(game, 1).CheckPlayable(); }, ThrowsMessage<DriverError>(HasSubstr(complaint)));
+    }
+}
+
+// A quit whose save fails leaves the farm of the last save that worked, which rightly pays its one-offs again. Once a
+// save has them, paying one again is a fault.
+TEST(Monkey, CountsARewardAsSavedOnlyOnceASaveHasIt) {
+    for (const bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "the quit cannot save" : "the quit saves");
+        Driver game;
+        Begin(game, "late");
+        Monkey monkey(game, 1);
+        const auto share = [&] {
+            TapAndSettle(game, "MenuButton");
+            TapAndSettle(game, "ShareButton");
+        };
+        share();
+        if (diskFull) DataFolder::InjectFault(WriteFault::DISK_FULL);
+        monkey.Send("restart");
+        monkey.CheckPlayable();
+        ASSERT_EQ(game.State().userHasCollectedTwitterReward, !diskFull);
+
+        if (diskFull) {
+            share();
+            EXPECT_TRUE(game.State().userHasCollectedTwitterReward);
+            EXPECT_NO_THROW(monkey.CheckPlayable());
+        } else {
+            AnalyticsManager::LogGainHardCurrencyEvent(1, "TwitterReward");
+            EXPECT_THAT([&] { monkey.CheckPlayable(); }, ThrowsMessage<DriverError>(HasSubstr("a second time")));
+        }
     }
 }
 

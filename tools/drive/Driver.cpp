@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/controls/ScrollView.h"
+#include "platform/device/DataFolder.h"
 #include "platform/graphics/OffscreenRenderer.h"
 #include "platform/input/InputRouter.h"
 #include "platform/scene/Engine.h"
@@ -181,6 +182,7 @@ Engine& Driver::GetEngine() const {
 }
 
 void Driver::Launch(const std::function<void()>& prepare) {
+    if (_options.diskBytes) DataFolder::InjectCapacity(_options.diskBytes);
     if (prepare) prepare();
     _engine = std::make_unique<Engine>(_options.define(), Screen::CanvasSizeFor(_options.windowSize));
     if (!_options.passLoader) return;

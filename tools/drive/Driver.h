@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Game.h"
 #include "core/controller/Game.h"
@@ -21,6 +23,8 @@ class OffscreenRenderer;
 
 struct DriverOptions {
     std::string dataFolder;  ///< Empty for a temporary one.
+    /// In every launch, the data folder is a disk of this many bytes, which its files fill. Nothing for the real one.
+    std::optional<std::int64_t> diskBytes;
     std::uint64_t seed = 1;
     DateTime start = SimulatedClock::DefaultStart();
     Vec2 windowSize = Screen::DESIGN_SIZE;  ///< In pixels. It shapes the canvas and sizes the screenshots.

@@ -38,6 +38,9 @@ int Main(int argc, char** argv) {
     CLI::App cli("Plays the game without a window: a command a line in, a line of JSON out.", "henvale-drive");
     cli.footer(DescribeCommands());
     cli.add_option("--data-dir", options.dataFolder, "The data folder; by default a temporary one")->type_name("DIR");
+    cli.add_option("--disk", options.diskBytes, "Makes the data folder a disk of so many bytes")
+        ->type_name("BYTES")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
     cli.add_option_function<std::string>(
            "--start", [&](const std::string& text) { options.start = ReadStart(text); }, "The clock at launch, in UTC")

@@ -11,6 +11,8 @@ namespace {
 
 /// Paying a price that was rounded up can leave a debt of less than 1.
 constexpr float LOWEST_BALANCE = -1;
+/// How a save that worked begins its line.
+constexpr std::string_view SAVED = "saved GameState";
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -45,7 +47,10 @@ void Inspector::Inspect() {
 
 void Inspector::ReadLog() {
     for (const LogLine& line : _game.device.log.Lines()) {
-        if (line.text.starts_with("saved GameState")) rewards.NoteSave();
+        if (line.text.starts_with(SAVED)) {
+            rewards.NoteSave();
+            ++_seen[std::string(SAVED)];
+        }
         if (line.text.starts_with(LocalStore::SALE_LOG)) {
             rewards.NoteSale();
             ++_seen[WithoutNumbers(line.text)];

@@ -20,8 +20,8 @@ public:
 
     /// The error lines, with each number in them written as '#'.
     const Tally& Errors() const { return _errors; }
-    /// The views that were opened, the purchases confirmed, and the tutorials, missions, resets and videos that were
-    /// finished.
+    /// The views that were opened, the purchases confirmed, the saves that worked, and the tutorials, missions, resets
+    /// and videos that were finished.
     const Tally& Seen() const { return _seen; }
 
 private:

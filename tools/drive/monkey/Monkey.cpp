@@ -38,14 +38,7 @@ constexpr WayOut WAYS_OUT[] = {{"ExitButton", 30}, {"SkipButton", 20}, {"CloseBu
 
 void Monkey::Play(int inputCount) {
     for (int sent = 0; sent < inputCount; ++sent) {
-        const Input& input = PickInput();
-        ++_inputs[input.name];
-        ++_inputsSent;
-        Step(input.name, [&] {
-            (this->*input.send)();
-            Dawdle();
-        });
-        if (!_game.IsRunning()) Step("relaunch", [this] { Restart(); });
+        Send(PickInput());
         if (_inputsSent % INPUTS_BETWEEN_PLAYABLE_CHECKS == 0) CheckPlayable();
     }
 }
@@ -54,7 +47,23 @@ void Monkey::CheckPlayable() {
     Step("way back", [this] { WayBack(_game, _chance).ReachAndPlayFarm(); });
 }
 
-const Monkey::Input& Monkey::PickInput() {
+void Monkey::Send(std::string_view kind) {
+    const auto input = std::ranges::find(Kinds(), kind, &Input::name);
+    if (input == Kinds().end()) throw DriverError(fmt::format("the monkey has no input \"{}\"", kind));
+    Send(*input);
+}
+
+void Monkey::Send(const Input& input) {
+    ++_inputs[input.name];
+    ++_inputsSent;
+    Step(input.name, [&] {
+        (this->*input.send)();
+        Dawdle();
+    });
+    if (!_game.IsRunning()) Step("relaunch", [this] { Restart(); });
+}
+
+std::span<const Monkey::Input> Monkey::Kinds() {
     // clang-format off
     static constexpr Input INPUTS[] = {
         {"tap", 637, &Monkey::Tap},
@@ -76,9 +85,13 @@ const Monkey::Input& Monkey::PickInput() {
         {"network", 4, &Monkey::ChangeNetwork},
     };
     // clang-format on
+    return INPUTS;
+}
+
+const Monkey::Input& Monkey::PickInput() {
     int total = 0;
-    for (const Input& input : INPUTS) total += input.weight;
-    const Input* picked = INPUTS;
+    for (const Input& input : Kinds()) total += input.weight;
+    const Input* picked = Kinds().data();
     for (int roll = _chance.Range(0, total); roll >= picked->weight; ++picked) roll -= picked->weight;
     return *picked;
 }
@@ -179,7 +192,13 @@ void Monkey::Interrupt() {
 void Monkey::Restart() {
     _game.Restart(PickTimeAway(), [this] {
         _inspector.Inspect();
-        _inspector.rewards.NoteSave();
+        // The quit saves last. When that fails, the next launch has the farm of the last save that worked, which may
+        // rightly pay again what came after it.
+        if (GameController::saveFailing) {
+            _inspector.rewards.NoteDeath();
+        } else {
+            _inspector.rewards.NoteSave();
+        }
         _inspector.rewards.ExpectReturn();
     });
 }

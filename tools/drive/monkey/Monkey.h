@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "drive/monkey/Inspector.h"
 #include "drive/monkey/Spots.h"
@@ -21,6 +23,8 @@ public:
     void Play(int inputCount);
     /// Finds the way back to the farm from wherever the game is, and plays it.
     void CheckPlayable();
+    /// One input of the kind that `Inputs` counts as `kind`, such as "restart", and the check after it.
+    void Send(std::string_view kind);
 
     /// By kind.
     const Tally& Inputs() const { return _inputs; }
@@ -33,7 +37,10 @@ private:
         void (Monkey::*send)();
     };
 
+    /// With how often each is picked.
+    static std::span<const Input> Kinds();
     const Input& PickInput();
+    void Send(const Input& input);
     void Step(const char* name, const std::function<void()>& action);
     std::string DescribeScene() const;
 
