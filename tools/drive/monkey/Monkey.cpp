@@ -194,7 +194,7 @@ void Monkey::Restart() {
         _inspector.Inspect();
         // The quit saves last. When that fails, the next launch has the farm of the last save that worked, which may
         // rightly pay again what came after it.
-        if (GameController::saveFailing) {
+        if (!GameController::cannotSaveNotice->empty()) {
             _inspector.rewards.NoteDeath();
         } else {
             _inspector.rewards.NoteSave();
