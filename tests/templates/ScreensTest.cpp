@@ -891,7 +891,7 @@ std::vector<int> NumberThePieces(const Bitmap& props) {
             while (!next.empty()) {
                 const auto [atX, atY] = next.back();
                 next.pop_back();
-                for (const auto [byX, byY] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                for (const auto& [byX, byY] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                     const int nearX = atX + byX;
                     const int nearY = atY + byY;
                     if (nearX < 0 || nearY < 0 || nearX >= width || nearY >= height || !isPaint(nearX, nearY) ||

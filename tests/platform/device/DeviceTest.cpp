@@ -89,7 +89,9 @@ TEST(DataFolder, NothingAtTheDraftsNameStopsAWrite) {
         EXPECT_TRUE(DataFolder::Write("save", "new"));
         EXPECT_EQ(DataFolder::Read("save"), "new");
         EXPECT_FALSE(DataFolder::Exists("save.tmp"));
-        if (kept) EXPECT_EQ(DataFolder::Read(kept), holding);
+        if (kept) {
+            EXPECT_EQ(DataFolder::Read(kept), holding);
+        }
         EXPECT_THAT(device.log.Errors(), testing::IsEmpty());
     }
 }
