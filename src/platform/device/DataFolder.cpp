@@ -62,13 +62,14 @@ bool WriteAndClose(int file, std::string_view bytes, bool flush) {
     return FailWith(error);
 }
 
-/// Writes only to a regular file, never through a link, which could lead out of the folder. Without blocking, so
-/// that a pipe in its place cannot stop the game.
+/// Writes only to a regular file, never through a link, which could lead out of the folder: neither a symbolic one
+/// nor a second name of a file elsewhere. Without blocking, so that a pipe in its place cannot stop the game.
 bool WriteTo(const std::string& path, int mode, std::string_view bytes, bool flush) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | mode, FILE_MODE);
     if (file < 0) return false;
     struct stat status {};
-    const int refusal = fstat(file, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EINVAL);
+    int refusal = fstat(file, &status) != 0 ? errno : 0;
+    if (refusal == 0 && (!S_ISREG(status.st_mode) || status.st_nlink != 1)) refusal = EINVAL;
     if (refusal == 0) return WriteAndClose(file, bytes, flush);
     close(file);
     return FailWith(refusal);

@@ -50,7 +50,7 @@ public:
     /// bytes go to "<name>.tmp" first; anything else found there is deleted, or moved aside if it is a folder. When the
     /// disk is full, the expendable files are deleted one by one until the write succeeds.
     static WriteResult Write(std::string_view name, std::string_view bytes);
-    /// Adds to the end of a regular file, with no such promise. Never through a link.
+    /// Adds to the end of a regular file, with no such promise. Never through a link, symbolic or hard.
     static bool Append(std::string_view name, std::string_view bytes);
     /// Replaces `to`, if it exists.
     static bool Rename(std::string_view from, std::string_view to);

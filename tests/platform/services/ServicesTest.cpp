@@ -169,11 +169,22 @@ TEST(EventJournal, NeverWritesThroughALink) {
     const std::string outside = device.DataPath() + "-outside";
     std::ofstream{outside} << "not ours";
     const std::string missing = device.DataPath() + "-missing";
-    for (const std::string& target : {outside, missing}) {
-        SCOPED_TRACE(target);
+    const struct {
+        const char* link;
+        std::string target;
+        void (*make)(const fs::path&, const fs::path&);
+    } links[] = {
+        {"a link to a file outside", outside,
+         [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }},
+        {"a broken link", missing, [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }},
+        {"a second name of a file outside", outside,
+         [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }},
+    };
+    for (const auto& [link, target, make] : links) {
+        SCOPED_TRACE(link);
         device.Relaunch();
         fs::remove(DataFolder::PathOf(EventJournal::FILE_NAME));
-        fs::create_symlink(target, DataFolder::PathOf(EventJournal::FILE_NAME));
+        make(target, DataFolder::PathOf(EventJournal::FILE_NAME));
         EngineEvents::Get().CustomEvent("tap");
         Device::Current().Update(0, true);
         EXPECT_FALSE(fs::exists(missing));
