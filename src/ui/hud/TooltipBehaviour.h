@@ -28,8 +28,6 @@ public:
     Handle<CanvasGroup> headerGroup;
     Handle<ScreenSpaceMovement> screenSpaceMovement;
     Handle<CanvasGroup> canvasGroup;
-    /// Where the goal asked to be. The header keeps to its one lane, between the room's sign and its icons, either way:
-    /// on a short screen the arch over the middle nest rises to just under the icons, and leaves no lane there.
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
     Vec2 contentObjectMirroredPosition{-50, 0};
 
@@ -45,6 +43,11 @@ public:
     /// such as the room icons.
     std::vector<Handle<SceneObject>> keepClear;
     std::vector<Handle<SceneObject>> keepClearOfFarm;
+
+    /// The height of the header's centre above the top of the screen. Under the room icons only where the screen leaves
+    /// a lane there: on a short one the arch over the middle nest rises to just under the icons, and the header keeps
+    /// to its lane above them, between them and the room's sign.
+    static float HeaderY(HeaderPosition position);
 
     void SetVisible(bool state, bool changePermanentHeaderObjectStatus);
     void Disable(bool disabled);
