@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <limits>
 #include <set>
 
 #include "core/data/ItemDatabase.h"
@@ -503,9 +502,6 @@ bool IsReadable(const DrawItem& item) {
 }
 
 /// The goal's words are never missing, and never lie over a dialog's title or the room icons.
-/// How far the arch over the middle nest rises above the nests, in every room's picture.
-constexpr float NEST_ARCH_RISE = 25;
-
 void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::string>& flaws) {
     const SceneObject* header = Scene::Find("GoalHeader");
     if (!header || !header->IsActive()) return;
@@ -518,26 +514,23 @@ void CheckGoalTooltip(const std::vector<DrawItem>& items, std::vector<std::strin
     if (const auto title = DialogTitle(items); title && !title->Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the dialog's title", goal.PlainText()));
     }
+    // It has a lane of its own, between the room's sign and its icons: below them the room leaves no lane on a short
+    // screen, where the arch over the middle nest rises to just under the icons.
     const Rect lane = rect.Inset(Insets::All(-kit::Space::MARGIN));
+    bool dropped = false;
     for (int room = 0; room < Room::ROOM_COUNT; ++room) {
         const SceneObject* icon = Scene::Find("Room" + std::to_string(room));
         if (icon && icon->IsActive() && !icon->ScreenRect().Intersection(rect).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" lies over {}", goal.PlainText(), icon->name));
         }
+        dropped = dropped || (icon && icon->IsActive() && rect.min.y < icon->ScreenRect().max.y);
         const SceneObject* picture = icon ? icon->FindChild("Icon") : nullptr;
         if (picture && picture->IsActive() && !picture->ScreenRect().Intersection(lane).IsEmpty()) {
             flaws.push_back(fmt::format("the goal \"{}\" crowds {}", goal.PlainText(), icon->name));
         }
     }
-    // Under the icons, where a tall screen leaves it a lane, it keeps clear of the arch over the middle nest.
-    float farmTop = -std::numeric_limits<float>::infinity();
-    for (int nest = 0; nest < Room::SLOT_COUNT; ++nest) {
-        const SceneObject* nestObject = Scene::Find("Nest" + std::to_string(nest));
-        if (nestObject && nestObject->IsActive()) farmTop = std::max(farmTop, nestObject->ScreenRect().max.y);
-    }
-    if (rect.min.y < farmTop + NEST_ARCH_RISE + kit::Space::MARGIN) {
-        flaws.push_back(fmt::format("the goal \"{}\" drops onto the arch over the middle nest", goal.PlainText()));
-    }
+    if (dropped)
+        flaws.push_back(fmt::format("the goal \"{}\" drops out of its lane above the icons", goal.PlainText()));
     if (const SceneObject* sign = Scene::Find("RoomSign");
         sign && sign->IsActive() && !sign->ScreenRect().Intersection(rect).IsEmpty()) {
         flaws.push_back(fmt::format("the goal \"{}\" lies over the room's sign", goal.PlainText()));

@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 HAND_SIZE{104, 105};
 /// Slim enough to keep clear of the room's sign above it and of the room icons below it.
 constexpr float HEADER_HEIGHT = 30;
+/// How far below the top of the screen the header's centre lies, in the goal's lane between the sign and the icons.
+constexpr float HEADER_Y = -169;
 /// Puts the fingertip just off the target's middle, so that the target can still be read.
 constexpr Vec2 HAND_OFFSET{36, -40};
 constexpr Vec2 HAND_SWING{12, -14};
@@ -40,7 +42,7 @@ TooltipBehaviour& AddTooltip(SceneObject& screen) {
     SceneObject& header = kit::Row(object, {.name = "GoalHeader",
                                             .padding = {26, 0, 26, 3},
                                             .size = {0, HEADER_HEIGHT},
-                                            .at = {0, TooltipBehaviour::HeaderY(tooltip.headerPosition)},
+                                            .at = {0, HEADER_Y},
                                             .anchor = Anchor::TOP});
     kit::Backing(header, "ui/badge_cream");
     tooltip.permanentHeaderObject = header;

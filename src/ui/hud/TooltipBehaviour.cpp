@@ -21,12 +21,6 @@ constexpr double TARGET_LOCKOUT_SECONDS = 0.5;
 /// way to the middle: the finger's picture reaches a little past it, and swings further out.
 constexpr float TUCKED_SCALE = 0.72f;
 constexpr float TUCKED_INSIDE = 24;
-constexpr float ON_ROOM_BROWSER_Y = -169;
-constexpr float UNDER_ROOM_BROWSER_Y = -293;
-/// The icons keep to the top of the screen and the farm to its middle, so a taller screen opens half of its extra
-/// height between them. At 1280 the arch over the middle nest rises to 287 below the top, into the header's 278 to 308
-/// there; from this height on it sinks a margin below the header.
-constexpr float LANE_UNDER_THE_ICONS_FROM_HEIGHT = 1340;
 
 }  // namespace
 
@@ -106,15 +100,8 @@ void TooltipBehaviour::SetText(const TextContentData& content) {
     tooltipLabel->SetText(content.GetContent());
 }
 
-float TooltipBehaviour::HeaderY(HeaderPosition position) {
-    const bool laneUnderTheIcons = Screen::Size().y >= LANE_UNDER_THE_ICONS_FROM_HEIGHT;
-    return position == HeaderPosition::UnderRoomBrowser && laneUnderTheIcons ? UNDER_ROOM_BROWSER_Y : ON_ROOM_BROWSER_Y;
-}
-
 void TooltipBehaviour::SetText(std::string_view text, HeaderPosition position) {
     headerPosition = position;
-    // Asked each time, since the window may have changed its height.
-    permanentHeaderObject->position.y = HeaderY(position);
     tooltipLabel->SetText(text);
 }
 

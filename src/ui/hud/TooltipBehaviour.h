@@ -28,6 +28,9 @@ public:
     Handle<CanvasGroup> headerGroup;
     Handle<ScreenSpaceMovement> screenSpaceMovement;
     Handle<CanvasGroup> canvasGroup;
+    /// Where the goal asked to be. The header keeps to its one lane, between the room's sign and its icons, either way:
+    /// just under the icons it would touch the chosen room's icon, which stands out of their row, and on a short screen
+    /// the arch over the middle nest rises to just under them as well.
     HeaderPosition headerPosition = HeaderPosition::OnRoomBrowser;
     Vec2 contentObjectMirroredPosition{-50, 0};
 
@@ -43,11 +46,6 @@ public:
     /// such as the room icons.
     std::vector<Handle<SceneObject>> keepClear;
     std::vector<Handle<SceneObject>> keepClearOfFarm;
-
-    /// The height of the header's centre above the top of the screen. Under the room icons only where the screen leaves
-    /// a lane there: on a short one the arch over the middle nest rises to just under the icons, and the header keeps
-    /// to its lane above them, between them and the room's sign.
-    static float HeaderY(HeaderPosition position);
 
     void SetVisible(bool state, bool changePermanentHeaderObjectStatus);
     void Disable(bool disabled);
