@@ -74,6 +74,9 @@ BENCHMARK_CAPTURE(Launch, LateSave, true)->Unit(benchmark::kMillisecond)->UseMan
 /// and of the autosaves among them. A save stamps the state with the time, which is how a frame that holds one shows.
 class PileKeeper final : public EngineSystem {
 public:
+    /// One every 15 s.
+    static constexpr int TIMED_SAVES = 6;
+
     std::vector<double> frameMilliseconds;
     /// Of those that held an autosave.
     std::vector<double> savingFrameMilliseconds;
@@ -91,15 +94,16 @@ public:
         }
         _lastSaved = saved;
         _sinceLastFrame = {};
-        Engine::Current().requests.quit =
+        const bool timedEnough =
             Count(frameMilliseconds) >= TIMED_FRAMES && Count(savingFrameMilliseconds) >= TIMED_SAVES;
+        Engine::Current().requests.quit = timedEnough || _frames >= MOST_FRAMES;
     }
 
 private:
     static constexpr int FILLING_FRAMES = 240;
     static constexpr int TIMED_FRAMES = 600;
-    /// One every 15 s.
-    static constexpr int TIMED_SAVES = 6;
+    /// A game that stops saving still ends: three times as long as the autosaves take at 60 frames a second.
+    static constexpr int MOST_FRAMES = 3 * TIMED_SAVES * 15 * 60;
 
     int _frames = 0;
     Stopwatch _sinceLastFrame;
@@ -128,8 +132,8 @@ void WindowWithFullPile(benchmark::State& state) {
         window.Run(engine);
 
         const std::vector<double>& frames = keeper.frameMilliseconds;
-        if (keeper.savingFrameMilliseconds.empty()) {
-            state.SkipWithError("the window closed before an autosave");
+        if (Count(keeper.savingFrameMilliseconds) < PileKeeper::TIMED_SAVES) {
+            state.SkipWithError("the window closed before its autosaves");
             return;
         }
         state.counters["fps"] = Count(frames) / std::accumulate(frames.begin(), frames.end(), 0.0) * 1e3;

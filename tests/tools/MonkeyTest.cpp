@@ -74,8 +74,9 @@ TEST(Monkey, NoticesEachKindOfFault) {
 // A quit whose save fails leaves the farm of the last save that worked, which rightly pays its one-offs again. Once a
 // save has them, paying one again is a fault.
 TEST(Monkey, CountsARewardAsSavedOnlyOnceASaveHasIt) {
-    for (const bool diskFull : {true, false}) {
-        SCOPED_TRACE(diskFull ? "the quit cannot save" : "the quit saves");
+    enum class Quit { CANNOT_SAVE, MIDWAY_THROUGH_A_RESET, SAVES };
+    for (const Quit quit : {Quit::CANNOT_SAVE, Quit::MIDWAY_THROUGH_A_RESET, Quit::SAVES}) {
+        SCOPED_TRACE(static_cast<int>(quit));
         Driver game;
         Begin(game, "late");
         Monkey monkey(game, 1);
@@ -84,12 +85,14 @@ TEST(Monkey, CountsARewardAsSavedOnlyOnceASaveHasIt) {
             TapAndSettle(game, "ShareButton");
         };
         share();
-        if (diskFull) DataFolder::InjectFault(WriteFault::DISK_FULL);
+        if (quit == Quit::CANNOT_SAVE) DataFolder::InjectFault(WriteFault::DISK_FULL);
+        // The quit comes before the new scene, so nothing is saved.
+        if (quit == Quit::MIDWAY_THROUGH_A_RESET) game.Controller().StartPrestigeReset(false);
         monkey.Send("restart");
         monkey.CheckPlayable();
-        ASSERT_EQ(game.State().userHasCollectedTwitterReward, !diskFull);
+        ASSERT_EQ(game.State().userHasCollectedTwitterReward, quit == Quit::SAVES);
 
-        if (diskFull) {
+        if (quit != Quit::SAVES) {
             share();
             EXPECT_TRUE(game.State().userHasCollectedTwitterReward);
             EXPECT_NO_THROW(monkey.CheckPlayable());

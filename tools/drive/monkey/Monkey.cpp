@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drive/Driver.h"
 #include "drive/monkey/WayBack.h"
 #include "farm/play/PlayView.h"
 #include "farm/specials/SpecialEggBehaviour.h"
+#include "platform/device/DataFolder.h"
 #include "platform/input/InputRouter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -190,11 +192,14 @@ void Monkey::Interrupt() {
 }
 
 void Monkey::Restart() {
-    _game.Restart(PickTimeAway(), [this] {
+    const std::optional<std::string> before = DataFolder::Read(GameController::SAVE_FILE_NAME);
+    _game.Restart(PickTimeAway(), [this, before] {
         _inspector.Inspect();
-        // The quit saves last. When that fails, the next launch has the farm of the last save that worked, which may
-        // rightly pay again what came after it.
-        if (!GameController::cannotSaveNotice->empty()) {
+        // The quit saves last, unless it comes half-way through a reset, which saves nothing. When it fails or does not
+        // save, the next launch has the farm of the last save that worked, which may rightly pay again what came after.
+        const bool saved =
+            GameController::cannotSaveNotice->empty() && DataFolder::Read(GameController::SAVE_FILE_NAME) != before;
+        if (!saved) {
             _inspector.rewards.NoteDeath();
         } else {
             _inspector.rewards.NoteSave();
